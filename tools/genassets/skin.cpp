@@ -336,6 +336,29 @@ void ellipseSocket(Image& img, float x0, float y0, float x1, float y1) {
     glow(img, ring(s, 0.5f), kAccent, 3, 0.12f, b);
 }
 
+// The body of a skinned window: metal lit from the upper left, a bright rim and a faint
+// cyan line just inside it.
+Image windowBody(int w, int h, const Shape& outline, float lightX) {
+    Image img(w, h, kBodyBottom);
+    float fh = static_cast<float>(h);
+    fill(img, outline, vertical(0, kBodyTop, fh, kBodyBottom));
+    fill(img, outline, radial(lightX, 30, 520, rgb(70, 80, 98), kBodyBottom), 0.33f);
+    fill(img, ring(offset(outline, -0.8f), 0.8f), vertical(0, rgb(170, 184, 204), fh, rgb(40, 46, 56)));
+    fill(img, ring(offset(outline, -5.5f), 0.5f), solid(kAccent), 0.28f);
+    return img;
+}
+
+// Speed streaks trailing the fan emblem.
+void streaks(Image& img, float x, float y, float gap, float len, float shorten, float halfWidth) {
+    for (int i = 0; i < 3; ++i) {
+        float sy = y + i * gap, l = len - i * shorten;
+        Shape streak = segment(x, sy, x + l, sy, halfWidth);
+        Box b = boxOf(x, sy, x + l, sy, 5);
+        glow(img, streak, kAccent, 3, 0.35f, b);
+        fill(img, streak, horizontal(x, rgb(150, 225, 255), x + l, rgb(20, 60, 90)), 1, b);
+    }
+}
+
 // ----- main window -----
 
 constexpr int kMainW = 862, kMainH = 470, kMainClientW = 878;
@@ -353,13 +376,7 @@ constexpr float kStripX = 784 + 16.5f;
 constexpr float kStripY[] = {193 + 16.5f, 226 + 16.5f, 259 + 16.5f};
 
 Image mainBackground() {
-    Image img(kMainW, kMainH, kBodyBottom);
-    Shape outline = mainOutline();
-    fill(img, outline, vertical(0, kBodyTop, kMainH, kBodyBottom));
-    // A soft light from the upper left.
-    fill(img, outline, radial(170, 40, 520, rgb(70, 80, 98), kBodyBottom), 0.35f);
-    fill(img, ring(offset(outline, -0.8f), 0.8f), vertical(0, rgb(170, 184, 204), kMainH, rgb(40, 46, 56)));
-    fill(img, ring(offset(outline, -6), 0.5f), solid(kAccent), 0.28f);
+    Image img = windowBody(kMainW, kMainH, mainOutline(), 170);
 
     // Instrument cluster on the left: CPU clock, core-clock buttons, eyes, memory.
     Shape cluster = roundRect(56, 92, 306, 420, 42);
@@ -430,12 +447,7 @@ Image mainBackground() {
     // Footer: company name and address on a dark strip, the emblem beside it.
     inset(img, 340, 401, 664, 455, 10);
     emblem(img, 700, 424, 24, rgb(14, 17, 24));
-    for (int i = 0; i < 3; ++i) {
-        float y = 414 + i * 10.f, len = 42 - i * 8.f;
-        Shape streak = segment(730, y, 730 + len, y, 1.4f);
-        glow(img, streak, kAccent, 3, 0.35f, boxOf(726, y - 5, 780, y + 5));
-        fill(img, streak, horizontal(730, rgb(150, 225, 255), 730 + len, rgb(20, 60, 90)), 1, boxOf(726, y - 3, 780, y + 3));
-    }
+    streaks(img, 730, 414, 10, 42, 8, 1.4f);
     return img;
 }
 
@@ -541,12 +553,7 @@ constexpr int kDlgW = 769, kDlgH = 238, kDlgClientW = 772;
 Shape dialogOutline() { return roundRect(0, 0, kDlgW, kDlgH, 22); }
 
 Image dialogBackground() {
-    Image img(kDlgW, kDlgH, kBodyBottom);
-    Shape outline = dialogOutline();
-    fill(img, outline, vertical(0, kBodyTop, kDlgH, kBodyBottom));
-    fill(img, outline, radial(200, 0, 500, rgb(70, 80, 98), kBodyBottom), 0.3f);
-    fill(img, ring(offset(outline, -0.8f), 0.8f), vertical(0, rgb(170, 184, 204), kDlgH, rgb(40, 46, 56)));
-    fill(img, ring(offset(outline, -5), 0.5f), solid(kAccent), 0.28f);
+    Image img = windowBody(kDlgW, kDlgH, dialogOutline(), 200);
     // Bed for the two control panels.
     Shape bed = roundRect(34, 26, 738, 226, 10);
     glow(img, bed, rgb(0, 0, 0), 5, 0.5f);
@@ -577,12 +584,7 @@ Image aboutLogo() {
     fill(img, tile, vertical(0, rgb(48, 56, 72), 43, rgb(12, 15, 20)));
     fill(img, ring(offset(tile, -0.5f), 0.5f), vertical(0, rgb(160, 174, 194), 43, rgb(30, 34, 42)));
     emblem(img, 21.5f, 21.5f, 16, rgb(14, 17, 24));
-    for (int i = 0; i < 3; ++i) {
-        float y = 14 + i * 7.5f, len = 30 - i * 7.f;
-        Shape streak = segment(42, y, 42 + len, y, 1.3f);
-        glow(img, streak, kAccent, 2.5f, 0.35f);
-        fill(img, streak, horizontal(42, rgb(150, 225, 255), 42 + len, rgb(30, 80, 110)));
-    }
+    streaks(img, 42, 14, 7.5f, 30, 7, 1.3f);
     return img;
 }
 
