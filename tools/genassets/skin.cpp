@@ -348,6 +348,14 @@ Image windowBody(int w, int h, const Shape& outline, float lightX) {
     return img;
 }
 
+// A countersunk screw head with its slot.
+void screw(Image& img, float cx, float cy) {
+    Box b = boxOf(cx - 6, cy - 6, cx + 6, cy + 6, 1);
+    fill(img, circle(cx, cy, 5), vertical(cy - 5, rgb(8, 9, 12), cy + 5, rgb(90, 102, 120)), 1, b);
+    fill(img, circle(cx, cy, 4), radial(cx - 1.5f, cy - 1.5f, 6, rgb(150, 162, 180), rgb(44, 50, 60)), 1, b);
+    fill(img, segment(cx - 2.6f, cy + 1.2f, cx + 2.6f, cy - 1.2f, 0.6f), solid(rgb(16, 18, 22)), 1, b);
+}
+
 // Speed streaks trailing the fan emblem.
 void streaks(Image& img, float x, float y, float gap, float len, float shorten, float halfWidth) {
     for (int i = 0; i < 3; ++i) {
@@ -377,6 +385,8 @@ constexpr float kStripY[] = {193 + 16.5f, 226 + 16.5f, 259 + 16.5f};
 
 Image mainBackground() {
     Image img = windowBody(kMainW, kMainH, mainOutline(), 170);
+    for (auto [x, y] : {std::pair{70.f, 26.f}, std::pair{302.f, 26.f}, std::pair{20.f, 450.f}, std::pair{842.f, 450.f}, std::pair{836.f, 36.f}})
+        screw(img, x, y);
 
     // Instrument cluster on the left: CPU clock, core-clock buttons, eyes, memory.
     Shape cluster = roundRect(56, 92, 306, 420, 42);
@@ -390,7 +400,7 @@ Image mainBackground() {
     plate(img, 108, 101, 252, 132);  // "CPU Speed"
     inset(img, 84, 140, 294, 164);   // CPU name
     inset(img, 131, 167, 207, 203);  // clock
-    plate(img, 204, 175, 247, 200);  // "MHz"
+    plate(img, 201, 175, 247, 200);  // "MHz"
     ellipseSocket(img, 88, 225, 179, 285);
     ellipseSocket(img, 183, 223, 275, 285);
     for (auto [ex, ey] : {std::pair{77.f, 284.f}, std::pair{246.f, 282.f}}) {
@@ -398,8 +408,10 @@ Image mainBackground() {
         socket(img, cx, cy, 22.5f);
         Box b = boxOf(cx - 20, cy - 20, cx + 20, cy + 20, 1);
         fill(img, ring(circle(cx, cy, 20.2f), 1.6f), vertical(cy - 20, rgb(170, 180, 196), cy + 20, rgb(40, 44, 54)), 1, b);
-        fill(img, circle(cx, cy, 18.6f), radial(cx, cy, 18.6f, rgb(58, 10, 12), rgb(16, 4, 5)), 1, b);
-        fill(img, ellipse(cx - 5, cy - 7, 6, 3.5f), solid(kWhite), 0.07f, b);
+        // The unlit eye: dark red glass with the slit just visible.
+        fill(img, circle(cx, cy, 18.6f), radial(cx, cy, 18.6f, rgb(62, 12, 12), rgb(16, 4, 5)), 1, b);
+        fill(img, ellipse(cx, cy, 2.6f, 11.5f), solid(rgb(8, 2, 3)), 0.7f, b);
+        fill(img, ellipse(cx - 6, cy - 8, 5, 2.8f), solid(kWhite), 0.08f, b);
     }
     inset(img, 147, 368, 210, 399);  // memory size
 
@@ -451,14 +463,19 @@ Image mainBackground() {
     return img;
 }
 
+// The lit eye of an alarm: a glowing iris with a slit pupil, in the socket of the background.
 Image redEye(const Image& background, int x, int y) {
     Image img = background.crop(x, y, 41, 41);
     float c = 20.5f;
-    fill(img, circle(c, c, 18.6f), radial(c, c + 2, 18.6f, rgb(255, 150, 110), rgb(150, 0, 6)));
-    fill(img, circle(c, c, 9), radial(c, c, 9, rgb(255, 240, 200), rgb(255, 70, 40)), 0.85f);
-    glow(img, circle(c, c, 9), rgb(255, 90, 60), 9, 0.45f);
-    fill(img, ellipse(c - 6, c - 8, 5.5f, 3), solid(kWhite), 0.55f);
-    fill(img, ring(circle(c, c, 18.6f), 0.7f), solid(rgb(255, 120, 90)), 0.5f);
+    Paint iris = [c](float px, float py) {
+        float t = clamp01(std::hypot(px - c, py - c) / 18.6f);
+        return t < 0.45f ? mix(rgb(255, 236, 150), rgb(255, 92, 24), t / 0.45f) : mix(rgb(255, 92, 24), rgb(128, 0, 4), (t - 0.45f) / 0.55f);
+    };
+    fill(img, circle(c, c, 18.6f), iris);
+    glow(img, ellipse(c, c, 2.6f, 11.5f), rgb(90, 0, 0), 3, 0.5f);
+    fill(img, ellipse(c, c, 2.6f, 11.5f), solid(rgb(24, 0, 2)));
+    fill(img, ellipse(c - 6, c - 8, 5, 2.8f), solid(kWhite), 0.6f);
+    fill(img, ring(circle(c, c, 18.6f), 0.7f), solid(rgb(255, 140, 100)), 0.45f);
     return img;
 }
 
