@@ -26,9 +26,11 @@ namespace {
 class Folder {
 public:
     explicit Folder(fs::path dir) : dir_(std::move(dir)) { fs::create_directories(dir_); }
+    // Runs also while a failure unwinds, so it must not throw.
     ~Folder() {
-        for (const auto& e : fs::directory_iterator(dir_))
-            if (e.is_regular_file() && !written_.count(e.path().filename().string())) fs::remove(e.path());
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir_, ec))
+            if (e.is_regular_file(ec) && !written_.count(e.path().filename().string())) fs::remove(e.path(), ec);
     }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
