@@ -84,6 +84,8 @@ class Harness : public ::testing::Test {
   // Every port request since the last clear: "w 4e 87", "r 4f 19", failed ones end in " !".
   std::vector<std::string> PortLog() const;
   void ClearRecords();
+  // Finds the chip without the load around it, so the driver core learns the monitor's ports.
+  void ProbeChip() { ASSERT_EQ(ProbeLPCChip(), 1); }
 
   SimTransport transport_;
   TraceLines trace_;
@@ -94,7 +96,3 @@ class Harness : public ::testing::Test {
 
 }  // namespace hwtest
 
-namespace hwtest {
-// Finds the chip without the load around it, so the driver core learns the monitor's ports.
-inline void ProbeChip() { ASSERT_EQ(ProbeLPCChip(), 1); }
-}  // namespace hwtest
