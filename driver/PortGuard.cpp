@@ -29,10 +29,11 @@ bool PortGuard::Allows(uint32_t port, bool write) const {
   if (port > 0xFFFF) return false;
   const uint16_t p = static_cast<uint16_t>(port);
   if (const ConfigPair* pair = PairOf(p)) {
-    // Moving a logical device's base would move the window this guard opens.
+    // Moving a logical device's base would move the window this guard opens. Refused
+    // whatever the guard believes of the configuration state: the chip may have been left
+    // open before the driver started.
     bool dataPort = (p & 1) != 0;
-    return !(write && dataPort && pair->open &&
-             (pair->index == superio::kBaseHigh || pair->index == superio::kBaseLow));
+    return !(write && dataPort && (pair->index == superio::kBaseHigh || pair->index == superio::kBaseLow));
   }
   for (uint16_t s : kSpeakerPorts) {
     if (p == s) return true;
@@ -45,6 +46,7 @@ void PortGuard::Observe(uint16_t port, bool write, uint8_t value) {
   if (!pair) return;
   if (!(port & 1)) {
     if (!write) return;
+    pair->index = value;
     if (!pair->open) {
       pair->enterCount = value == superio::kEnterKey ? pair->enterCount + 1 : 0;
       if (pair->enterCount >= 2) {
@@ -53,8 +55,6 @@ void PortGuard::Observe(uint16_t port, bool write, uint8_t value) {
       }
     } else if (value == superio::kExitKey) {
       pair->open = false;
-    } else {
-      pair->index = value;
     }
     return;
   }

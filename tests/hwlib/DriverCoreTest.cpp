@@ -83,6 +83,10 @@ TEST_F(DriverCore, RefusesMovingABaseThroughTheConfigurationPorts) {
   Write(0x4E, 0x07);
   EXPECT_EQ(Write(0x4F, 0x0A), Result::kOk);
   EXPECT_EQ(guard.HwmIndexPort(), 0x295);
+  // Also when the space looks closed to the driver.
+  Write(0x4E, 0xAA);
+  Write(0x2E, 0x61);
+  EXPECT_EQ(Write(0x2F, 0x00), Result::kRefused);
 }
 
 TEST_F(DriverCore, ReadsReplyTheByteAndFailuresChangeNothing) {
