@@ -1,0 +1,70 @@
+#include "PortGuard.h"
+
+#include "SuperIo.h"
+
+namespace harlox {
+
+namespace {
+constexpr uint16_t kConfigPorts[2] = {0x2E, 0x4E};
+constexpr uint16_t kSpeakerPorts[3] = {0x42, 0x43, 0x61};
+}  // namespace
+
+void PortGuard::Reset() {
+  for (ConfigPair& p : pairs_) p = ConfigPair{0, false, 0, 0};
+  hwmIndexPort_ = 0;
+}
+
+PortGuard::ConfigPair* PortGuard::PairOf(uint16_t port) {
+  for (int i = 0; i < 2; ++i) {
+    if (port == kConfigPorts[i] || port == kConfigPorts[i] + 1) return &pairs_[i];
+  }
+  return nullptr;
+}
+
+const PortGuard::ConfigPair* PortGuard::PairOf(uint16_t port) const {
+  return const_cast<PortGuard*>(this)->PairOf(port);
+}
+
+bool PortGuard::Allows(uint32_t port, bool write) const {
+  if (port > 0xFFFF) return false;
+  const uint16_t p = static_cast<uint16_t>(port);
+  if (const ConfigPair* pair = PairOf(p)) {
+    // Moving a logical device's base would move the window this guard opens. Refused
+    // whatever the guard believes of the configuration state: the chip may have been left
+    // open before the driver started.
+    bool dataPort = (p & 1) != 0;
+    return !(write && dataPort && (pair->index == superio::kBaseHigh || pair->index == superio::kBaseLow));
+  }
+  for (uint16_t s : kSpeakerPorts) {
+    if (p == s) return true;
+  }
+  return hwmIndexPort_ && (p == hwmIndexPort_ || p == hwmIndexPort_ + 1);
+}
+
+void PortGuard::Observe(uint16_t port, bool write, uint8_t value) {
+  ConfigPair* pair = PairOf(port);
+  if (!pair) return;
+  if (!(port & 1)) {
+    if (!write) return;
+    pair->index = value;
+    if (!pair->open) {
+      pair->enterCount = value == superio::kEnterKey ? pair->enterCount + 1 : 0;
+      if (pair->enterCount >= 2) {
+        pair->open = true;
+        pair->enterCount = 0;
+      }
+    } else if (value == superio::kExitKey) {
+      pair->open = false;
+    }
+    return;
+  }
+  if (write || !pair->open) return;
+  if (pair->index == superio::kBaseHigh) {
+    pair->baseHigh = value;
+  } else if (pair->index == superio::kBaseLow) {
+    uint16_t base = static_cast<uint16_t>((pair->baseHigh << 8) | value);
+    hwmIndexPort_ = base ? static_cast<uint16_t>(base | superio::kHwmIndexBits) : 0;
+  }
+}
+
+}  // namespace harlox

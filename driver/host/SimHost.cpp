@@ -1,0 +1,128 @@
+#include "SimHost.h"
+
+#include <memory>
+
+namespace simhost {
+
+namespace {
+
+std::string ErrorText(const char* what, LONG code) { return std::string(what) + " failed, error " + std::to_string(code); }
+
+}  // namespace
+
+std::string StoreStartScenario(const StartScenario& s) {
+  HKEY key;
+  LONG rc = RegCreateKeyExA(HKEY_LOCAL_MACHINE, HARLOX_SIM_KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+  if (rc != ERROR_SUCCESS) return ErrorText("RegCreateKeyEx " HARLOX_SIM_KEY, rc);
+  struct {
+    const char* name;
+    uint32_t value;
+    bool present;
+  } values[] = {
+      {"VendorId", s.chip.vendorId, true},     {"ChipId", s.chip.chipId, true},
+      {"ConfigPort", s.chip.configPort, true}, {"HwmBase", s.chip.hwmBase, true},
+      {"HwmPage", s.chip.hwmPage, true},       {"Reg2C", s.chip.reg2C, true},
+      {"Variant", s.chip.variant, true},       {"FailRequest", s.failRequest, s.failRequest != 0},
+      {"FailPort", static_cast<uint32_t>(s.failPort), s.failPort >= 0},
+  };
+  std::string error;
+  for (const auto& v : values) {
+    rc = v.present ? RegSetValueExA(key, v.name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v.value), sizeof v.value)
+                   : RegDeleteValueA(key, v.name);
+    if (rc != ERROR_SUCCESS && !(rc == ERROR_FILE_NOT_FOUND && !v.present)) {
+      error = ErrorText(v.name, rc);
+      break;
+    }
+  }
+  RegCloseKey(key);
+  return error;
+}
+
+std::string ClearStartScenario() {
+  LONG rc = RegDeleteKeyA(HKEY_LOCAL_MACHINE, HARLOX_SIM_KEY);
+  return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND ? std::string() : ErrorText("RegDeleteKey", rc);
+}
+
+Device::Device()
+    : handle_(CreateFileA("\\\\.\\Harlox", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+
+Device::~Device() {
+  if (IsOpen()) CloseHandle(handle_);
+}
+
+bool Device::Control(DWORD code, void* in, DWORD inLength, void* out, DWORD outLength, DWORD* returned) {
+  DWORD ignored = 0;
+  return DeviceIoControl(handle_, code, in, inLength, out, outLength, returned ? returned : &ignored, nullptr) != 0;
+}
+
+bool Device::ReadPort(uint32_t port, uint8_t* value) {
+  PORT_COMMAND rec{};
+  rec.IoPort = port;
+  if (!Control(harlox::kReadPort, &rec, sizeof rec, &rec, sizeof rec, nullptr)) return false;
+  *value = static_cast<uint8_t>(rec.InputValue);
+  return true;
+}
+
+bool Device::WritePort(uint32_t port, uint8_t value) {
+  PORT_COMMAND rec{};
+  rec.IoPort = port;
+  rec.OValue = value;
+  return Control(harlox::kWritePort, &rec, sizeof rec, &rec, sizeof rec, nullptr);
+}
+
+bool Device::Command(harlox::sim::Command* c) {
+  return Control(harlox::sim::kCommand, c, sizeof *c, c, sizeof *c, nullptr);
+}
+
+bool Device::Reset(const simchip::Scenario& s) {
+  harlox::sim::Command c{harlox::sim::kReset, 0, 0, 0, s};
+  return Command(&c);
+}
+
+bool Device::SetHwmRegister(uint8_t index, uint8_t value) {
+  harlox::sim::Command c{harlox::sim::kSetHwmRegister, index, value, 0, {}};
+  return Command(&c);
+}
+
+bool Device::GetHwmRegister(uint8_t index, uint8_t* value) {
+  harlox::sim::Command c{harlox::sim::kGetHwmRegister, index, 0, 0, {}};
+  if (!Command(&c)) return false;
+  *value = static_cast<uint8_t>(c.value);
+  return true;
+}
+
+bool Device::SetConfigRegister(uint8_t index, uint8_t value) {
+  harlox::sim::Command c{harlox::sim::kSetConfigRegister, index, value, 0, {}};
+  return Command(&c);
+}
+
+bool Device::FailRequest(uint32_t n) {
+  harlox::sim::Command c{harlox::sim::kFailRequest, n, 0, 0, {}};
+  return Command(&c);
+}
+
+bool Device::FailPort(uint16_t port) {
+  harlox::sim::Command c{harlox::sim::kFailPort, port, 0, 0, {}};
+  return Command(&c);
+}
+
+bool Device::ClearFailures() {
+  harlox::sim::Command c{harlox::sim::kClearFailures, 0, 0, 0, {}};
+  return Command(&c);
+}
+
+bool Device::ClearLog() {
+  harlox::sim::Command c{harlox::sim::kClearLog, 0, 0, 0, {}};
+  return Command(&c);
+}
+
+bool Device::ReadLog(std::vector<simchip::LogEntry>* entries) {
+  auto reply = std::make_unique<harlox::sim::LogReply>();
+  DWORD returned = 0;
+  if (!Control(harlox::sim::kReadLog, nullptr, 0, reply.get(), sizeof *reply, &returned)) return false;
+  entries->assign(reply->entries, reply->entries + reply->count);
+  return true;
+}
+
+}  // namespace simhost

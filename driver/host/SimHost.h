@@ -1,0 +1,55 @@
+// Host side of the simulated driver, for tests, the benchmark and the demo: choose the
+// chip before the library loads, and steer it through the device while it runs.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SimChip.h"
+#include "SimProtocol.h"
+
+namespace simhost {
+
+// What the simulated Harlox.SYS plays the next time it starts (HKLM\SOFTWARE\Velmora\SimChip).
+struct StartScenario {
+  simchip::Scenario chip = simchip::DefaultScenario();
+  uint32_t failRequest = 0;  // the nth port request after start fails; 0 = none
+  int32_t failPort = -1;     // every request to this port fails; -1 = none
+};
+// Both return an error text, empty on success.
+std::string StoreStartScenario(const StartScenario& s);
+std::string ClearStartScenario();
+
+// An open handle on \\.\Harlox. Each call is one control request; false = it failed
+// (GetLastError tells why).
+class Device {
+ public:
+  Device();
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+  bool ReadPort(uint32_t port, uint8_t* value);
+  bool WritePort(uint32_t port, uint8_t value);
+  // A raw request with the buffer sizes given, for the driver's own checks.
+  bool Control(DWORD code, void* in, DWORD inLength, void* out, DWORD outLength, DWORD* returned);
+
+  bool Reset(const simchip::Scenario& s);
+  bool SetHwmRegister(uint8_t index, uint8_t value);
+  bool GetHwmRegister(uint8_t index, uint8_t* value);
+  bool SetConfigRegister(uint8_t index, uint8_t value);
+  bool FailRequest(uint32_t n);
+  bool FailPort(uint16_t port);
+  bool ClearFailures();
+  bool ClearLog();
+  bool ReadLog(std::vector<simchip::LogEntry>* entries);
+
+ private:
+  bool Command(harlox::sim::Command* c);
+  HANDLE handle_;
+};
+
+}  // namespace simhost

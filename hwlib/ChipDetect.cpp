@@ -1,0 +1,275 @@
+// Finding the chip on the LPC bus, loading its register map and choosing the CPU
+// temperature register. The library knows no register index of its own: they come from
+// the chip's section of IOSetting\IOSetting.ini.
+#include <stdio.h>
+
+#include "HwLib.h"
+#include "Seams.h"
+#include "SuperIo.h"
+
+namespace {
+
+constexpr uint32_t kConfigPorts[2] = {0x4E, 0x2E};
+constexpr DWORD kProbePauseMs = 100;
+// Hardware-monitor registers the CPU temperature detection reads, fixed on these chips.
+constexpr uint8_t kTempSourceStrap = 0x0A;
+constexpr uint8_t kCpuTemp72 = 0x72, kCpuTemp7A = 0x7A, kCpuTemp7E = 0x7E;
+constexpr uint8_t kClearOn1001 = 0x9C;
+
+// One configuration-space request each; a failed request goes unnoticed, as the probe
+// carries on with whatever the record holds.
+void ConfigIndex(uint32_t port, uint8_t value) {
+  Port_Command.IoPort = port;
+  Port_Command.OValue = value;
+  WriteISAPort(&Port_Command);
+}
+
+uint8_t ConfigRead(uint32_t port, uint8_t reg) {
+  ConfigIndex(port, reg);
+  Port_Command.IoPort = port + 1;
+  ReadISAPort(&Port_Command);
+  return static_cast<uint8_t>(Port_Command.InputValue);
+}
+
+void ConfigWrite(uint32_t port, uint8_t reg, uint8_t value) {
+  ConfigIndex(port, reg);
+  Port_Command.IoPort = port + 1;
+  Port_Command.OValue = value;
+  WriteISAPort(&Port_Command);
+}
+
+void EnterConfig(uint32_t port) {
+  ConfigIndex(port, superio::kEnterKey);
+  ConfigIndex(port, superio::kEnterKey);
+}
+
+void LeaveConfig(uint32_t port) { ConfigIndex(port, superio::kExitKey); }
+
+uint16_t ConfigWord(uint32_t port, uint8_t high, uint8_t low) {
+  uint32_t h = ConfigRead(port, high);
+  uint32_t l = ConfigRead(port, low);
+  return static_cast<uint16_t>((h << 8) + l);
+}
+
+uint8_t ReadKey(const char* section, const char* key, int def, const char* file) {
+  return static_cast<uint8_t>(GetPrivateProfileIntA(section, key, def, file));
+}
+
+// Chip 0x1210 comes in two variants; the one with bit 3 in its variant register has no
+// VIN3 to VIN6.
+void CheckVariant1210(uint32_t port) {
+  EnterConfig(port);
+  ConfigWrite(port, superio::kLogicalDevice, superio::kVariantDevice);
+  ConfigWrite(port, superio::kVariantMode, superio::kVariantModeWrite);
+  ConfigIndex(port, superio::kVariantData);
+  Port_Command.IoPort = port + 1;
+  for (uint8_t b : superio::kVariantUnlock) {
+    Port_Command.OValue = b;
+    WriteISAPort(&Port_Command);
+  }
+  ConfigWrite(port, superio::kVariantMode, superio::kVariantModeRead);
+  uint8_t variant = ConfigRead(port, superio::kVariantData);
+  DebugTrace("Port_Command.InputValue=%x", Port_Command.InputValue);
+  if (variant & superio::kVariantNoVin3To6) {
+    IOData.mVin3R = IOData.mVin4R = IOData.mVin5R = IOData.mVin6R = 0;
+    DebugTrace("Chip variant without VIN3 to VIN6");
+  } else {
+    DebugTrace("Chip variant with VIN3 to VIN6");
+  }
+  ConfigWrite(port, superio::kVariantMode, superio::kVariantModeWrite);
+  ConfigWrite(port, superio::kVariantData, superio::kVariantClose);
+  ConfigWrite(port, superio::kLogicalDevice, IOData.mHwMonitorPage);
+}
+
+void TraceIOData() {
+  DebugTrace("IOData.mIC_ID = 0x%x ", IOData.mIC_ID);
+  DebugTrace("IOData.mHwMonitorPage = %d ", IOData.mHwMonitorPage);
+  DebugTrace("IOData.mConfigRegister = %d ", IOData.mConfigRegister);
+  for (const regmap::ByteField& f : regmap::kByteFields) {
+    if (f.member == &IOData_t::mHwMonitorPage || f.member == &IOData_t::mConfigRegister) continue;
+    DebugTrace("IOData.%s = %x ", f.field, IOData.*f.member);
+  }
+  for (int n = 0; n < kFanCount; ++n) {
+    for (const regmap::FanField& f : regmap::kFanFields) {
+      DebugTrace("IOData.mFan%d%s = %x ", n + 1, f.field, IOData.mFan[n].*f.member);
+    }
+  }
+}
+
+void TraceTemperatures() {
+  DebugTrace("IOData.mTemperature1 = %x ", IOData.mTemperature1);
+  DebugTrace("IOData.mTemperature2 = %x ", IOData.mTemperature2);
+  DebugTrace("IOData.mTemperature3 = %x ", IOData.mTemperature3);
+  DebugTrace("IOData.mTemperature4 = %x ", IOData.mTemperature4);
+}
+
+enum class Pick { kNone, k72, k7A, k7E, kProbe };
+
+struct TempRule {
+  Pick pick;     // kNone: the procedure ends without trace
+  bool rewrite;  // rewrite fan 1's temperature source to match
+  bool clear9C;
+};
+
+TempRule ChooseTempRule(uint16_t chip, uint8_t r) {
+  switch (chip) {
+    case 0x0814:
+      if ((r & 0xC3) == 0) return {Pick::kNone, false, false};
+      return {(r & 0x01) ? Pick::k7A : Pick::k7E, false, false};
+    case 0x1010:
+      switch (r & 0x23) {
+        case 0x00: case 0x20: return {Pick::k72, true, false};
+        case 0x02: case 0x22: return {Pick::k7A, true, false};
+        case 0x21: return {Pick::k7E, true, false};
+        default: return {Pick::kProbe, true, false};
+      }
+    case 0x1007:
+      if ((r & 0x42) == 0x00 || (r & 0x42) == 0x40) return {Pick::k72, true, false};
+      if ((r & 0x42) == 0x02 || (r & 0x43) == 0x42) return {Pick::k7A, true, false};
+      return {Pick::kProbe, true, false};
+    case 0x1001:
+      if ((r & 0xC3) == 0x00) return {Pick::k72, true, true};
+      if ((r & 0xC3) == 0x02) return {Pick::k7E, true, true};
+      return {(r & 0x01) ? Pick::k7A : Pick::kProbe, true, true};
+    case 0x1210:
+      if (r & 0x01) return {Pick::k7E, false, false};
+      break;
+  }
+  if ((r & 0x42) == 0 || r == 0x40) return {Pick::kNone, false, false};
+  return {(r & 0x41) ? Pick::k7E : Pick::k7A, false, false};
+}
+
+// Fan 1's automatic control follows the chosen CPU temperature.
+uint8_t RewriteSource(uint8_t m, uint8_t temperature) {
+  switch (temperature) {
+    case kCpuTemp72: return static_cast<uint8_t>((m & 0x7C) | 0x01);
+    case kCpuTemp7A: return static_cast<uint8_t>((m & 0xFC) | 0x80);
+    default: return static_cast<uint8_t>(m & 0x7C);
+  }
+}
+
+}  // namespace
+
+int LoadIOSetting(uint16_t chipId, uint32_t configPort) {
+  DebugTrace("LoadIOSetting  Entry");
+  char file[256] = {};
+  const char* folder = hwlib::LibraryFolder();
+  if (snprintf(file, sizeof file, "%s\\IOSetting\\IOSetting.ini", folder) >= static_cast<int>(sizeof file)) {
+    DebugTrace("IOSetting path too long: %s\\IOSetting\\IOSetting.ini", folder);
+    return 1;
+  }
+  char section[8];
+  snprintf(section, sizeof section, "%.4x", chipId);
+  DebugTrace("wDeviceID = %s", section);
+  uint8_t page = ReadKey(section, "HWMonitorPage", 255, file);
+  if (page == 255) {
+    DebugTrace("DeviceID ID ERROR!!!");
+    return 1;
+  }
+  IOData.mIC_ID = chipId;
+  for (const regmap::ByteField& f : regmap::kByteFields) {
+    uint8_t& field = IOData.*f.member;
+    if (f.member == &IOData_t::mHwMonitorPage) {
+      field = page;
+    } else if (f.member == &IOData_t::mVin3R && chipId == 0x1001 &&
+               (ConfigRead(configPort, superio::kVoltageStrap) & 0x80)) {
+      field = 0;  // VIN3 is not wired on this board
+    } else {
+      field = ReadKey(section, f.key, f.def, file);
+    }
+    if (f.member == &IOData_t::mVBAT3VR && chipId == 0x1210) CheckVariant1210(configPort);
+  }
+  for (int n = 0; n < kFanCount; ++n) {
+    for (const regmap::FanField& f : regmap::kFanFields) {
+      char key[48];
+      snprintf(key, sizeof key, "Fan%d%s", n + 1, f.field);
+      IOData.mFan[n].*f.member = ReadKey(section, key, 0, file);
+    }
+  }
+  TraceIOData();
+  return 0;
+}
+
+int ProbeLPCChip() {
+  uint32_t port = 0;
+  bool found = false;
+  for (size_t i = 0; i < 2 && !found; ++i) {
+    if (i > 0) {
+      LeaveConfig(port);
+      hwlib::CurrentSeams().sleeper->Sleep(kProbePauseMs);
+    }
+    port = kConfigPorts[i];
+    EnterConfig(port);
+    uint16_t vendor = ConfigWord(port, superio::kVendorIdHigh, superio::kVendorIdLow);
+    DebugTrace("VendorID =0x%x", vendor);
+    found = vendor == superio::kVendorId;
+  }
+  BaseAddress = 0;
+  if (!found) {
+    LeaveConfig(port);
+    return 0;
+  }
+  uint16_t chipId = ConfigWord(port, superio::kChipIdHigh, superio::kChipIdLow);
+  if (LoadIOSetting(chipId, port) != 0) {
+    LeaveConfig(port);
+    return 0;
+  }
+  ConfigWrite(port, superio::kLogicalDevice, IOData.mHwMonitorPage);
+  uint16_t base = ConfigWord(port, superio::kBaseHigh, superio::kBaseLow);
+  BaseAddress = base | superio::kHwmIndexBits;
+  LeaveConfig(port);
+  if (base == 0) {
+    BaseAddress = 0;
+    return 0;
+  }
+  return 1;
+}
+
+void DetectCPUTemperatureMode() {
+  if (!IOData.mCPUTRedModeDetect) return;
+  // Any failed access ends the detection silently, keeping what was already set.
+  uint8_t r;
+  if (!ReadHwm(kTempSourceStrap, &r)) return;
+  const TempRule rule = ChooseTempRule(IOData.mIC_ID, r);
+  switch (rule.pick) {
+    case Pick::kNone: return;
+    case Pick::k72: IOData.mTemperature1 = kCpuTemp72; break;
+    case Pick::k7A: IOData.mTemperature1 = kCpuTemp7A; break;
+    case Pick::k7E: IOData.mTemperature1 = kCpuTemp7E; break;
+    case Pick::kProbe: {
+      // The first source that reads like a sensor wins.
+      uint8_t v;
+      IOData.mTemperature1 = kCpuTemp7E;
+      if (!ReadHwm(kCpuTemp7E, &v)) return;
+      if (v == 0xFF) {
+        IOData.mTemperature1 = kCpuTemp7A;
+        if (!ReadHwm(kCpuTemp7A, &v)) return;
+        if (v == 0xFF || v == 0x80) IOData.mTemperature1 = kCpuTemp72;
+      }
+      break;
+    }
+  }
+  if (rule.rewrite) {
+    const uint8_t mapping = IOData.mFan[0].TemperatureMapping;
+    uint8_t m;
+    if (!ReadHwm(mapping, &m)) return;
+    if (!WriteHwm(mapping, RewriteSource(m, IOData.mTemperature1))) return;
+  }
+  if (rule.clear9C && !WriteHwm(kClearOn1001, 0)) return;
+  TraceTemperatures();
+}
+
+int LPCInitialSetting() {
+  if (GetLPCHarloxICExistInfo()) {
+    DebugTrace("LPC BaseAddress= 0x%x", BaseAddress);
+    return 1;
+  }
+  DebugTrace("GetLPCHarloxICExistInfo False!!!");
+  return 0;
+}
+
+extern "C" int __cdecl GetLPCHarloxICExistInfo(void) {
+  if (!ProbeLPCChip()) return 0;
+  DetectCPUTemperatureMode();
+  return 1;
+}

@@ -1,0 +1,59 @@
+// Port primitives, hardware-monitor register access and the trace.
+#include <stdarg.h>
+#include <stdio.h>
+
+#include "HwLib.h"
+#include "Seams.h"
+
+PORT_COMMAND Port_Command;
+uint32_t BaseAddress;
+IOData_t IOData;
+HANDLE hDevice = INVALID_HANDLE_VALUE;
+
+void DebugTrace(const char* format, ...) {
+  char line[1024];
+  va_list args;
+  va_start(args, format);
+  int n = vsnprintf(line, sizeof line - 1, format, args);  // room left for the line feed
+  va_end(args);
+  if (n < 0) n = 0;
+  size_t length = static_cast<size_t>(n) < sizeof line - 2 ? static_cast<size_t>(n) : sizeof line - 2;
+  line[length] = '\n';
+  line[length + 1] = '\0';
+  hwlib::CurrentSeams().trace->Write(line);
+}
+
+BOOL ReadISAPort(PORT_COMMAND* record) {
+  BOOL done = hwlib::CurrentSeams().transport->Control(hDevice, harlox::kReadPort, record);
+  DebugTrace("ReadISAPort IoPort=%x, OValue=%x, IValue=%x", record->IoPort, record->OValue, record->InputValue);
+  return done;
+}
+
+BOOL WriteISAPort(PORT_COMMAND* record) {
+  DebugTrace("WriteISAPort IoPort=%x, OValue=%x, IValue=%x", record->IoPort, record->OValue, record->InputValue);
+  return hwlib::CurrentSeams().transport->Control(hDevice, harlox::kWritePort, record);
+}
+
+int AccessHWMRegister(PORT_COMMAND* record, int op, uint8_t value) {
+  if (op != kHwmRead && op != kHwmWrite) return 1;
+  record->IoPort = BaseAddress;
+  WriteISAPort(record);  // the index; only the data request decides the result
+  record->IoPort = BaseAddress + 1;
+  if (op == kHwmRead) return ReadISAPort(record) ? 0 : 1;
+  record->OValue = value;
+  return WriteISAPort(record) ? 0 : 1;
+}
+
+int WriteHWMRegister(uint16_t index, uint8_t value) {
+  Port_Command.OValue = index;
+  return AccessHWMRegister(&Port_Command, kHwmWrite, value) == 0 ? 1 : 0;
+}
+
+bool ReadHwm(uint8_t index, uint8_t* value) {
+  Port_Command.OValue = index;
+  if (AccessHWMRegister(&Port_Command, kHwmRead, 0) != 0) return false;
+  *value = static_cast<uint8_t>(Port_Command.InputValue);
+  return true;
+}
+
+bool WriteHwm(uint8_t index, uint8_t value) { return WriteHWMRegister(index, value) == 1; }

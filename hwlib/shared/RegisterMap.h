@@ -1,0 +1,99 @@
+// The register map of one chip: which hardware-monitor register serves which purpose.
+// The library fills it from the chip's section of IOSetting.ini; the simulated chip keeps
+// one per chip it plays, and a test holds the two in step. Freestanding (no OS headers).
+#pragma once
+#include <stdint.h>
+
+// Chip-wide byte fields in field order: X(field, ini key, default).
+// A register field holds a hardware-monitor register index; 0 means the chip has none.
+#define VELMORA_IODATA_BYTE_FIELDS(X)        \
+  X(mHwMonitorPage, "HWMonitorPage", 255)    \
+  X(mConfigRegister, "ConfigRegister", 1)    \
+  X(mCaseOpenEvent, "CaseOpenEvent", 0)      \
+  X(mCaseStatus, "CaseStatus", 0)            \
+  X(mVcc3VR, "VCC3V", 0)                     \
+  X(mVin1R, "Vin1", 0)                       \
+  X(mVin2R, "Vin2", 0)                       \
+  X(mVin3R, "Vin3", 0)                       \
+  X(mVin4R, "Vin4", 0)                       \
+  X(mVin5R, "Vin5", 0)                       \
+  X(mVin6R, "Vin6", 0)                       \
+  X(mVin7R, "Vin7", 0)                       \
+  X(mVin8R, "Vin8", 0)                       \
+  X(mVSB3VR, "VSB3V", 0)                     \
+  X(mVBAT3VR, "VBAT3V", 0)                   \
+  X(mCPUTRedModeDetect, "CPUTRedModeDetect", 0) \
+  X(mTemperature1, "Temperature1", 0)        \
+  X(mTemperature2, "Temperature2", 0)        \
+  X(mTemperature3, "Temperature3", 0)        \
+  X(mTemperature4, "Temperature4", 0)        \
+  X(mFanTypeSelect, "FanTypeSelect", 0)      \
+  X(mFanSpeedMode, "FanSpeedMode", 0)        \
+  X(mManualModeWay, "ManualModeWay", 0)      \
+  X(mFan12Hystersis, "Fan12Hystersis", 0)    \
+  X(mFan34Hystersis, "Fan34Hystersis", 0)    \
+  X(mFanDutyRate, "FanDutyRate", 0)          \
+  X(mFanFaultTime, "FanFaultTime", 0)        \
+  X(mFanTableMode, "FanTableMode", 45)
+
+// One fan's block in field order: X(field); the ini key is "Fan<n>" + field, the traced
+// name "mFan<n>" + field.
+#define VELMORA_IODATA_FAN_FIELDS(X)                                              \
+  X(Speed_MSB) X(Speed_LSB) X(ExpectSPD_MSB) X(ExpectSPD_LSB) X(FullSpeed_MSB)    \
+  X(FullSpeed_LSB) X(Bound1Temperature) X(Bound2Temperature) X(Bound3Temperature) \
+  X(Bound4Temperature) X(SectionSP1) X(SectionSP2) X(SectionSP3) X(SectionSP4)    \
+  X(SectionSP5) X(TemperatureMapping)
+
+constexpr int kFanCount = 3;
+constexpr uint8_t kFullFanTable = 45;  // mFanTableMode: 4 boundaries, 5 sections
+
+struct FanRegisters {
+#define VELMORA_DECLARE(field) uint8_t field;
+  VELMORA_IODATA_FAN_FIELDS(VELMORA_DECLARE)
+#undef VELMORA_DECLARE
+};
+
+struct IOData_t {
+  uint16_t mIC_ID;  // chip ID of the detected chip
+#define VELMORA_DECLARE(field, key, def) uint8_t field;
+  VELMORA_IODATA_BYTE_FIELDS(VELMORA_DECLARE)
+#undef VELMORA_DECLARE
+  FanRegisters mFan[kFanCount];  // fans 1 to 3: mFan[0] holds mFan1Speed_MSB .. mFan1TemperatureMapping
+};
+
+namespace regmap {
+
+struct ByteField {
+  const char* field;
+  const char* key;
+  uint8_t def;
+  uint8_t IOData_t::*member;
+};
+
+struct FanField {
+  const char* field;
+  uint8_t FanRegisters::*member;
+};
+
+inline constexpr ByteField kByteFields[] = {
+#define VELMORA_ROW(field, key, def) {#field, key, def, &IOData_t::field},
+    VELMORA_IODATA_BYTE_FIELDS(VELMORA_ROW)
+#undef VELMORA_ROW
+};
+
+inline constexpr FanField kFanFields[] = {
+#define VELMORA_ROW(field) {#field, &FanRegisters::field},
+    VELMORA_IODATA_FAN_FIELDS(VELMORA_ROW)
+#undef VELMORA_ROW
+};
+
+// Every field at its default, as a section with only "HWMonitorPage" would load.
+constexpr IOData_t Defaults() {
+  IOData_t d{};
+#define VELMORA_SET(field, key, def) d.field = def;
+  VELMORA_IODATA_BYTE_FIELDS(VELMORA_SET)
+#undef VELMORA_SET
+  return d;
+}
+
+}  // namespace regmap

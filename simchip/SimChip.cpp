@@ -1,0 +1,191 @@
+#include "SimChip.h"
+
+#include "SuperIo.h"
+
+namespace simchip {
+
+namespace {
+constexpr uint8_t kFloatingBus = 0xFF;  // what an undecoded port or a closed config space reads
+}
+
+Scenario DefaultScenario(uint16_t chipId) {
+  Scenario s{};
+  s.vendorId = superio::kVendorId;
+  s.chipId = chipId;
+  s.configPort = 0x4E;
+  s.hwmBase = 0x0290;
+  const IOData_t* layout = LayoutFor(chipId);
+  s.hwmPage = layout ? layout->mHwMonitorPage : 4;
+  return s;
+}
+
+void Chip::Reset(const Scenario& scenario) {
+  scenario_ = scenario;
+  for (uint8_t& r : global_) r = 0;
+  global_[superio::kChipIdHigh] = static_cast<uint8_t>(scenario.chipId >> 8);
+  global_[superio::kChipIdLow] = static_cast<uint8_t>(scenario.chipId);
+  global_[superio::kVendorIdHigh] = static_cast<uint8_t>(scenario.vendorId >> 8);
+  global_[superio::kVendorIdLow] = static_cast<uint8_t>(scenario.vendorId);
+  global_[superio::kVoltageStrap] = scenario.reg2C;
+  enterCount_ = 0;
+  configMode_ = false;
+  configIndex_ = 0;
+  hwmBase_ = scenario.hwmBase;
+  variantMode_ = 0;
+  unlockPos_ = 0;
+  variantUnlocked_ = false;
+  hwmIndex_ = 0;
+  for (uint8_t& r : hwm_) r = 0;
+  ClearFailures();
+  requests_ = 0;
+  logTotal_ = 0;
+}
+
+void Chip::SetConfigRegister(uint8_t index, uint8_t value) {
+  if (index < sizeof global_) global_[index] = value;
+}
+
+void Chip::FailRequest(uint32_t n) { failAt_ = n ? requests_ + n : 0; }
+
+void Chip::FailPort(uint16_t port) {
+  failPortArmed_ = true;
+  failPort_ = port;
+}
+
+void Chip::ClearFailures() {
+  failAt_ = 0;
+  failPortArmed_ = false;
+  failPort_ = 0;
+}
+
+LogEntry Chip::LogAt(uint32_t i) const {
+  uint32_t first = logTotal_ - LogSize();
+  return log_[(first + i) % kLogCapacity];
+}
+
+bool Chip::Fails(uint16_t port) {
+  ++requests_;
+  if (failAt_ && requests_ == failAt_) {
+    failAt_ = 0;
+    return true;
+  }
+  return failPortArmed_ && port == failPort_;
+}
+
+void Chip::Record(uint16_t port, uint8_t value, uint8_t flags) {
+  log_[logTotal_ % kLogCapacity] = LogEntry{port, value, flags};
+  ++logTotal_;
+}
+
+bool Chip::IsConfigPort(uint16_t port) const {
+  return (scenario_.configPort == 0x2E || scenario_.configPort == 0x4E) &&
+         (port == scenario_.configPort || port == scenario_.configPort + 1);
+}
+
+uint16_t Chip::HwmIndexPort() const { return hwmBase_ ? (hwmBase_ | superio::kHwmIndexBits) : 0; }
+
+bool Chip::In(uint16_t port, uint8_t* value) {
+  if (Fails(port)) {
+    Record(port, 0, LogEntry::kFailed);
+    return false;
+  }
+  uint8_t v = kFloatingBus;
+  if (IsConfigPort(port)) {
+    // The index port reads back the selected register; the data port is closed outside
+    // configuration mode.
+    if (configMode_) v = port == scenario_.configPort ? configIndex_ : ReadConfig();
+  } else if (HwmIndexPort() && port == HwmIndexPort()) {
+    v = hwmIndex_;
+  } else if (HwmIndexPort() && port == HwmIndexPort() + 1) {
+    v = hwm_[hwmIndex_];
+  }
+  *value = v;
+  Record(port, v, 0);
+  return true;
+}
+
+bool Chip::Out(uint16_t port, uint8_t value) {
+  if (Fails(port)) {
+    Record(port, value, LogEntry::kWrite | LogEntry::kFailed);
+    return false;
+  }
+  Record(port, value, LogEntry::kWrite);
+  if (IsConfigPort(port)) {
+    if (port == scenario_.configPort) {
+      WriteConfigIndex(value);
+    } else if (configMode_) {
+      WriteConfig(value);
+    }
+  } else if (HwmIndexPort() && port == HwmIndexPort()) {
+    hwmIndex_ = value;
+  } else if (HwmIndexPort() && port == HwmIndexPort() + 1) {
+    hwm_[hwmIndex_] = value;
+  }
+  return true;
+}
+
+void Chip::WriteConfigIndex(uint8_t value) {
+  if (!configMode_) {
+    // Two enter keys in a row open the configuration space.
+    enterCount_ = value == superio::kEnterKey ? enterCount_ + 1 : 0;
+    if (enterCount_ >= 2) {
+      configMode_ = true;
+      enterCount_ = 0;
+    }
+  } else if (value == superio::kExitKey) {
+    configMode_ = false;
+  } else {
+    configIndex_ = value;
+  }
+}
+
+uint8_t Chip::ReadConfig() {
+  const uint8_t ldn = global_[superio::kLogicalDevice];
+  if (configIndex_ < sizeof global_) return global_[configIndex_];
+  if (ldn == scenario_.hwmPage) {
+    if (configIndex_ == superio::kBaseHigh) return static_cast<uint8_t>(hwmBase_ >> 8);
+    if (configIndex_ == superio::kBaseLow) return static_cast<uint8_t>(hwmBase_);
+  }
+  if (ldn == superio::kVariantDevice) {
+    if (configIndex_ == superio::kVariantMode) return variantMode_;
+    if (configIndex_ == superio::kVariantData) {
+      return variantUnlocked_ && variantMode_ == superio::kVariantModeRead ? scenario_.variant : 0;
+    }
+  }
+  return 0;
+}
+
+void Chip::WriteConfig(uint8_t value) {
+  const uint8_t ldn = global_[superio::kLogicalDevice];
+  if (configIndex_ < sizeof global_) {
+    // IDs are read-only; the rest of the global space keeps what is written.
+    if (configIndex_ != superio::kChipIdHigh && configIndex_ != superio::kChipIdLow &&
+        configIndex_ != superio::kVendorIdHigh && configIndex_ != superio::kVendorIdLow) {
+      global_[configIndex_] = value;
+    }
+    return;
+  }
+  if (ldn == scenario_.hwmPage) {
+    if (configIndex_ == superio::kBaseHigh) hwmBase_ = static_cast<uint16_t>((hwmBase_ & 0x00FF) | (value << 8));
+    if (configIndex_ == superio::kBaseLow) hwmBase_ = static_cast<uint16_t>((hwmBase_ & 0xFF00) | value);
+    return;
+  }
+  if (ldn != superio::kVariantDevice) return;
+  if (configIndex_ == superio::kVariantMode) {
+    variantMode_ = value;
+    if (value == superio::kVariantModeWrite) unlockPos_ = 0;
+  } else if (configIndex_ == superio::kVariantData && variantMode_ == superio::kVariantModeWrite) {
+    if (variantUnlocked_) {
+      if (value == superio::kVariantClose) variantUnlocked_ = false;
+    } else if (value == superio::kVariantUnlock[unlockPos_]) {
+      if (++unlockPos_ == sizeof superio::kVariantUnlock) {
+        variantUnlocked_ = true;
+        unlockPos_ = 0;
+      }
+    } else {
+      unlockPos_ = value == superio::kVariantUnlock[0] ? 1 : 0;
+    }
+  }
+}
+
+}  // namespace simchip

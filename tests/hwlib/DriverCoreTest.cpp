@@ -1,0 +1,128 @@
+// The driver's dispatch core and the simulated chip, in process.
+#include <gtest/gtest.h>
+
+#include "Dispatch.h"
+#include "PortGuard.h"
+#include "SimChip.h"
+#include "SimControl.h"
+
+namespace {
+
+struct ChipBackend {
+  simchip::Chip& chip;
+  bool In(uint16_t port, uint8_t* value) { return chip.In(port, value); }
+  bool Out(uint16_t port, uint8_t value) { return chip.Out(port, value); }
+};
+
+class DriverCore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    chip.Reset(simchip::DefaultScenario());
+    guard.Reset();
+  }
+  harlox::Result Request(uint32_t code, uint32_t port, uint8_t value = 0, uint32_t inLength = 19,
+                         uint32_t outLength = 19) {
+    PORT_COMMAND rec{};
+    rec.IoPort = port;
+    rec.OValue = value;
+    uint32_t reply = 0;
+    ChipBackend backend{chip};
+    harlox::Result r = harlox::HandlePortRequest(guard, backend, code, &rec, inLength, outLength, &reply);
+    last = static_cast<uint8_t>(rec.InputValue);
+    return r;
+  }
+  harlox::Result Read(uint32_t port) { return Request(harlox::kReadPort, port); }
+  harlox::Result Write(uint32_t port, uint8_t value) { return Request(harlox::kWritePort, port, value); }
+  void ReadBase() {
+    Write(0x4E, 0x87);
+    Write(0x4E, 0x87);
+    Write(0x4E, 0x07);
+    Write(0x4F, 0x04);
+    Write(0x4E, 0x60);
+    Read(0x4F);
+    Write(0x4E, 0x61);
+    Read(0x4F);
+  }
+
+  simchip::Chip chip{};
+  harlox::PortGuard guard{};
+  uint8_t last = 0;
+};
+
+using harlox::Result;
+
+TEST_F(DriverCore, RefusesAnyBufferButNineteenBytes) {
+  struct Sizes {
+    uint32_t in, out;
+  };
+  for (Sizes s : {Sizes{18, 19}, Sizes{19, 18}, Sizes{20, 20}, Sizes{0, 0}, Sizes{19, 0}}) {
+    EXPECT_EQ(Request(harlox::kReadPort, 0x4E, 0, s.in, s.out), Result::kBadBuffer) << s.in << "/" << s.out;
+  }
+  EXPECT_EQ(Request(harlox::kReadPort, 0x4E), Result::kOk);
+  EXPECT_EQ(Request(0xA4113024, 0x4E), Result::kUnknownCode);
+  EXPECT_EQ(chip.LogTotal(), 1u);
+}
+
+TEST_F(DriverCore, ServesOnlyTheSystemsPorts) {
+  for (uint32_t port : {0x2E, 0x2F, 0x4E, 0x4F, 0x42, 0x43, 0x61}) EXPECT_EQ(Read(port), Result::kOk) << port;
+  for (uint32_t port : {0x80, 0x295, 0x296, 0xCF8, 0x1004E}) EXPECT_EQ(Read(port), Result::kRefused) << port;
+
+  // The monitor's pair opens once the chip itself has reported its base.
+  ReadBase();
+  EXPECT_EQ(guard.HwmIndexPort(), 0x295);
+  for (uint32_t port : {0x295, 0x296}) EXPECT_EQ(Read(port), Result::kOk) << port;
+  for (uint32_t port : {0x294, 0x297, 0x290}) EXPECT_EQ(Read(port), Result::kRefused) << port;
+}
+
+TEST_F(DriverCore, RefusesMovingABaseThroughTheConfigurationPorts) {
+  ReadBase();
+  Write(0x4E, 0x60);
+  EXPECT_EQ(Write(0x4F, 0x0C), Result::kRefused);
+  Write(0x4E, 0x61);
+  EXPECT_EQ(Write(0x4F, 0xF8), Result::kRefused);
+  Write(0x4E, 0x07);
+  EXPECT_EQ(Write(0x4F, 0x0A), Result::kOk);
+  EXPECT_EQ(guard.HwmIndexPort(), 0x295);
+  // Also when the space looks closed to the driver.
+  Write(0x4E, 0xAA);
+  Write(0x2E, 0x61);
+  EXPECT_EQ(Write(0x2F, 0x00), Result::kRefused);
+}
+
+TEST_F(DriverCore, ReadsReplyTheByteAndFailuresChangeNothing) {
+  EXPECT_EQ(Read(0x4F), Result::kOk);
+  EXPECT_EQ(last, 0xFF);  // configuration space closed
+  chip.FailRequest(2);
+  EXPECT_EQ(Write(0x4E, 0x87), Result::kOk);
+  EXPECT_EQ(Write(0x4E, 0x87), Result::kPortFailed);
+  EXPECT_FALSE(chip.InConfigMode());  // the failed write never reached the chip
+  chip.FailPort(0x4F);
+  EXPECT_EQ(Read(0x4F), Result::kPortFailed);
+  EXPECT_EQ(Read(0x4F), Result::kPortFailed);
+  simchip::LogEntry e = chip.LogAt(chip.LogSize() - 1);
+  EXPECT_EQ(e.port, 0x4F);
+  EXPECT_EQ(e.flags, simchip::LogEntry::kFailed);
+}
+
+TEST_F(DriverCore, SteeringCodesSetRegistersAndReadTheLog) {
+  harlox::sim::Command c{harlox::sim::kSetHwmRegister, 0x72, 0x2D, 0, {}};
+  uint32_t reply = 0;
+  ASSERT_EQ(harlox::sim::HandleSimControl(chip, harlox::sim::kCommand, &c, sizeof c, sizeof c, &reply), Result::kOk);
+  EXPECT_EQ(chip.HwmRegister(0x72), 0x2D);
+  EXPECT_EQ(harlox::sim::HandleSimControl(chip, harlox::sim::kCommand, &c, sizeof c - 1, sizeof c, &reply),
+            Result::kBadBuffer);
+
+  for (int i = 0; i < 5; ++i) Write(0x4E, static_cast<uint8_t>(i));
+  // A buffer with room for two entries gets the newest two.
+  struct {
+    uint32_t total, count;
+    simchip::LogEntry entries[2];
+  } log{};
+  ASSERT_EQ(harlox::sim::HandleSimControl(chip, harlox::sim::kReadLog, &log, 0, sizeof log, &reply), Result::kOk);
+  EXPECT_EQ(log.total, 5u);
+  ASSERT_EQ(log.count, 2u);
+  EXPECT_EQ(log.entries[0].value, 3);
+  EXPECT_EQ(log.entries[1].value, 4);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// Loading a chip's register map, its adjustments, and the shipped map against the simulation.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+
+using hwtest::Harness;
+using Lines = std::vector<std::string>;
+
+namespace {
+bool SameMap(const IOData_t& a, const IOData_t& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+TEST_F(Harness, MapValuesKeepTheirLowByteAndPage511Refuses) {
+  WriteMap("[1007]\r\nHWMonitorPage=260\r\nVCC3V=300\r\n");
+  ProbeChip();
+  EXPECT_EQ(IOData.mHwMonitorPage, 4);
+  EXPECT_EQ(IOData.mVcc3VR, 44);
+
+  WriteMap("[1007]\r\nHWMonitorPage=511\r\nVCC3V=7\r\n");
+  const IOData_t before = IOData;
+  ClearRecords();
+  EXPECT_EQ(ProbeLPCChip(), 0);
+  EXPECT_TRUE(SameMap(IOData, before));
+  EXPECT_EQ(StepTraces(), (Lines{"VendorID =0x1934", "LoadIOSetting  Entry", "wDeviceID = 1007", "DeviceID ID ERROR!!!"}));
+  EXPECT_EQ(BaseAddress, 0u);
+  EXPECT_FALSE(chip().InConfigMode());
+}
+
+TEST_F(Harness, ASectionWithOnlyThePageLoadsTheDefaults) {
+  WriteMap("[1007]\r\nHWMonitorPage=4\r\n");
+  ProbeChip();
+  IOData_t expected = regmap::Defaults();
+  expected.mIC_ID = 0x1007;
+  expected.mHwMonitorPage = 4;
+  EXPECT_TRUE(SameMap(IOData, expected));
+  EXPECT_EQ(IOData.mConfigRegister, 1);
+  EXPECT_EQ(IOData.mFanTableMode, 45);
+}
+
+TEST_F(Harness, Chip1001DropsVin3WhenItsStrapSaysSo) {
+  WriteMap("[1001]\r\nHWMonitorPage=4\r\nVin2=34\r\nVin3=35\r\nVin4=36\r\n[1007]\r\nHWMonitorPage=4\r\n");
+  for (uint8_t strap : {0x80, 0xFF, 0x7F, 0x00}) {
+    simchip::Scenario s = simchip::DefaultScenario(0x1001);
+    s.reg2C = strap;
+    UseChip(s);
+    ProbeChip();
+    EXPECT_EQ(IOData.mVin3R, (strap & 0x80) ? 0 : 35) << int(strap);
+    EXPECT_EQ(IOData.mVin4R, 36);
+  }
+  // Other chips never look at the strap.
+  UseChip(simchip::DefaultScenario(0x1007));
+  ProbeChip();
+  for (const std::string& l : PortLog()) EXPECT_NE(l, "w 4e 2c");
+}
+
+TEST_F(Harness, Chip1210VariantWithBit3HasNoVin3To6) {
+  WriteMap("[1210]\r\nHWMonitorPage=4\r\nVin2=34\r\nVin3=35\r\nVin4=36\r\nVin5=37\r\nVin6=38\r\nVin7=39\r\n");
+  struct Case {
+    uint8_t variant;
+    uint8_t vin3to6;
+    const char* trace;
+  };
+  for (Case c : {Case{0x08, 0, "Chip variant without VIN3 to VIN6"}, Case{0xF7, 35, "Chip variant with VIN3 to VIN6"}}) {
+    simchip::Scenario s = simchip::DefaultScenario(0x1210);
+    s.variant = c.variant;
+    UseChip(s);
+    trace_.lines.clear();
+    ProbeChip();
+    EXPECT_EQ(IOData.mVin3R, c.vin3to6);
+    EXPECT_EQ(IOData.mVin6R, c.vin3to6 ? 38 : 0);
+    EXPECT_EQ(IOData.mVin2R, 34);
+    EXPECT_EQ(IOData.mVin7R, 39);
+    Lines steps = StepTraces();
+    char value[40];
+    snprintf(value, sizeof value, "Port_Command.InputValue=%x", c.variant);
+    EXPECT_NE(std::find(steps.begin(), steps.end(), value), steps.end());
+    EXPECT_NE(std::find(steps.begin(), steps.end(), c.trace), steps.end());
+    // The variant register is closed again and the monitor's device selected.
+    EXPECT_FALSE(chip().VariantUnlocked());
+    EXPECT_FALSE(chip().InConfigMode());
+    EXPECT_EQ(BaseAddress, 0x295u);
+  }
+  Lines log = PortLog();
+  const Lines unlock = {"w 4e fd", "w 4f 12", "w 4f 10", "w 4f 5a", "w 4f a5"};
+  EXPECT_NE(std::search(log.begin(), log.end(), unlock.begin(), unlock.end()), log.end());
+}
+
+// The shipped IOSetting.ini and the simulated chips name the same registers.
+TEST_F(Harness, ShippedMapMatchesEverySimulatedChip) {
+  const char* stage = std::getenv("VELMORA_STAGE");
+  ASSERT_NE(stage, nullptr);
+  hwlib::SetLibraryFolder(stage);
+  bool manualWays[4] = {};
+  bool reducedTable = false;
+  for (int i = 0; i < simchip::kLayoutCount; ++i) {
+    const IOData_t& layout = simchip::kLayouts[i];
+    UseChip(simchip::DefaultScenario(layout.mIC_ID));
+    ASSERT_EQ(ProbeLPCChip(), 1) << std::hex << layout.mIC_ID;
+    EXPECT_TRUE(SameMap(IOData, layout)) << std::hex << layout.mIC_ID;
+    if (layout.mManualModeWay < 4) manualWays[layout.mManualModeWay] = true;
+    reducedTable |= layout.mFanTableMode == 23;
+  }
+  EXPECT_TRUE(manualWays[2] && manualWays[3] && reducedTable);
+  // The default chip has the complete map.
+  const IOData_t& def = *simchip::LayoutFor(simchip::kDefaultChip);
+  for (const regmap::ByteField& f : regmap::kByteFields) EXPECT_NE(def.*f.member, 0) << f.field;
+  for (const FanRegisters& fan : def.mFan) {
+    for (const regmap::FanField& f : regmap::kFanFields) EXPECT_NE(fan.*f.member, 0) << f.field;
+  }
+}
