@@ -37,6 +37,43 @@ const TFormClassRegistration<TProbe, TGraphicControl> probeClass("TProbe", [](TP
   p.Property("Marker", &TProbe::SetMarker);
 });
 
+// An owner-drawn button subclass, as the skinned button is written on top of TBitBtn.
+class TSkinButton : public TBitBtn {
+public:
+  explicit TSkinButton(TComponent* owner) : TBitBtn(owner) {}
+  int draws = 0, creates = 0;
+  std::vector<UINT> seen;
+
+protected:
+  void CreateParams(TCreateParams& p) override {
+    TBitBtn::CreateParams(p);
+    p.ExStyle |= WS_EX_TRANSPARENT;
+  }
+  void CreateWnd() override {
+    TBitBtn::CreateWnd();
+    ++creates;
+  }
+  void CreateHandle() override {
+    TBitBtn::CreateHandle();
+    SetCaption("");
+  }
+  void CMMouseEnter(TMessage&) { seen.push_back(CM_MOUSEENTER); }
+  void CMMouseLeave(TMessage&) { seen.push_back(CM_MOUSELEAVE); }
+  void CMDrawItem(TMessage& m) {
+    ++draws;
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
+    HBRUSH b = CreateSolidBrush(RGB(0, 128, 128));
+    FillRect(item->hDC, &item->rcItem, b);
+    DeleteObject(b);
+  }
+
+  BEGIN_MESSAGE_MAP
+    VCL_MESSAGE_HANDLER(CM_MOUSEENTER, TMessage, CMMouseEnter)
+    VCL_MESSAGE_HANDLER(CM_MOUSELEAVE, TMessage, CMMouseLeave)
+    VCL_MESSAGE_HANDLER(CN_DRAWITEM, TMessage, CMDrawItem)
+  END_MESSAGE_MAP(TBitBtn)
+};
+
 const UINT WM_TEST_PING = WM_APP + 7;
 
 class TTestForm : public TForm {
@@ -291,20 +328,29 @@ TEST_F(GuiTest, AFailingOnCreateIsShownAndTheFormStillWorks) {
 
 TEST_F(GuiTest, ShowModalReturnsItsResultAndReleasesTheOtherWindows) {
   TModalForm* form = CreateForm<TModalForm>(Application);
-  PostMessageA(form->OkButton->Handle(), BM_CLICK, 0, 0);
   bool mainDisabled = false;
-  TestForm->Ticker->OnTimer = [&](TObject*) { mainDisabled = !IsWindowEnabled(TestForm->Handle()); };
+  // The click comes from inside the modal loop, once the other windows are disabled.
+  TestForm->Ticker->OnTimer = [&](TObject*) {
+    TestForm->Ticker->SetEnabled(false);
+    mainDisabled = !IsWindowEnabled(TestForm->Handle());
+    PostMessageA(form->OkButton->Handle(), BM_CLICK, 0, 0);
+  };
   TestForm->Ticker->SetEnabled(true);
   EXPECT_EQ(mrOk, form->ShowModal());
+  EXPECT_TRUE(mainDisabled);
   EXPECT_FALSE(IsWindowVisible(form->Handle()));
+  // Centred on the main form.
+  RECT m, f;
+  GetWindowRect(TestForm->Handle(), &m);
+  GetWindowRect(form->Handle(), &f);
+  EXPECT_NEAR((m.left + m.right) / 2, (f.left + f.right) / 2, 1);
+  EXPECT_NEAR((m.top + m.bottom) / 2, (f.top + f.bottom) / 2, 1);
   EXPECT_TRUE(IsWindowEnabled(TestForm->Handle()));
 
   PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(mrCancel, form->ShowModal());
-  TestForm->Ticker->SetEnabled(false);
   TestForm->Ticker->OnTimer = TNotifyEvent(TestForm, &TTestForm::TickerTimer);
   form->Free();
-  (void)mainDisabled;
 }
 
 TEST_F(GuiTest, TheNotebookSwitchesPages) {
@@ -365,10 +411,52 @@ TEST_F(GuiTest, TheAnimationPlaysAnAviFile) {
   EXPECT_THROW(a->SetFileName(VCL_TEST_PICS "missing.avi"), EInvalidOperation);
 }
 
+TEST_F(GuiTest, AnOwnerDrawnButtonSubclassDrawsAndHoversThroughItsMessageMap) {
+  auto* b = new TSkinButton(TestForm);
+  b->SetCaption("design caption");
+  b->SetBounds(150, 60, 30, 30);
+  b->SetParent(TestForm);
+  HWND h = b->Handle();
+  EXPECT_EQ(1, b->creates);
+  EXPECT_EQ(String(""), b->Caption());
+  EXPECT_TRUE(GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+  EXPECT_EQ(RGB(0, 128, 128), PixelAt(165, 75));
+  EXPECT_GT(b->draws, 0);
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  SendMessageA(TestForm->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 140));
+  std::vector<UINT> expected = {CM_MOUSEENTER, CM_MOUSELEAVE};
+  EXPECT_EQ(expected, b->seen);
+  b->Free();
+  EXPECT_EQ(RGB(0, 0, 255), PixelAt(165, 75));
+}
+
+TEST_F(GuiTest, ClosingWithCaFreeFreesTheFormAfterTheMessage) {
+  TModalForm* form = CreateForm<TModalForm>(Application);
+  bool destroyed = false;
+  form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+  form->OnDestroy = [&](TObject*) { destroyed = true; };
+  form->Show();
+  int count = Application->ComponentCount();
+  form->Close();
+  EXPECT_FALSE(destroyed);
+  Pump(100);
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(count - 1, Application->ComponentCount());
+}
+
 TEST_F(GuiTest, TheMediaPlayerReportsAMissingFile) {
   TestForm->Player->SetFileName(VCL_TEST_PICS "missing.wav");
   EXPECT_THROW(TestForm->Player->Open(), EMCIDeviceError);
   EXPECT_FALSE(TestForm->Player->IsOpen());
+}
+
+// Last: after Run the application counts as terminated.
+TEST_F(GuiTest, RunReturnsOnceTheApplicationIsTerminated) {
+  TestForm->Ticker->OnTimer = [](TObject*) { Application->Terminate(); };
+  TestForm->Ticker->SetEnabled(true);
+  Application->Run();
+  EXPECT_TRUE(Application->Terminated());
+  TestForm->Ticker->SetEnabled(false);
 }
 
 }  // namespace

@@ -135,7 +135,10 @@ HFONT TFont::Handle() {
 void TFont::Assign(TPersistent* Source) {
   auto* f = dynamic_cast<TFont*>(Source);
   if (!f) return TPersistent::Assign(Source);
-  if (f == this) return;
+  // Painting assigns the same font over and over; only a real change makes a new handle.
+  if (f == this || (FName == f->FName && FHeight == f->FHeight && FColor == f->FColor && FStyle == f->FStyle &&
+                    FCharset == f->FCharset && FPitch == f->FPitch))
+    return;
   FName = f->FName;
   FHeight = f->FHeight;
   FColor = f->FColor;
