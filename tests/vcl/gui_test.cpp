@@ -297,6 +297,40 @@ TEST_F(GuiTest, MouseEnterAndLeaveFollowTheGraphicControlUnderTheMouse) {
   EXPECT_EQ(expected, TestForm->Probe->seen);
 }
 
+BOOL CALLBACK FindVisibleTip(HWND hwnd, LPARAM found) {
+  char cls[64];
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (lstrcmpiA(cls, TOOLTIPS_CLASSA) == 0 && IsWindowVisible(hwnd)) *reinterpret_cast<HWND*>(found) = hwnd;
+  return TRUE;
+}
+
+HWND VisibleTip() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindVisibleTip, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+TEST_F(GuiTest, AHintShowsWhileTheMouseRestsOnAControl) {
+  HWND h = TestForm->Handle();
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(310, 50));
+  Pump(800);
+  HWND tip = VisibleTip();
+  ASSERT_NE(nullptr, tip);
+  char text[64] = {};
+  GetWindowTextA(tip, text, sizeof text);
+  TOOLINFOA ti = {};
+  ti.cbSize = sizeof ti;
+  ti.hwnd = Application->Handle();
+  ti.uId = 1;
+  ti.lpszText = text;
+  SendMessageA(tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
+  EXPECT_STREQ("Speed button", text);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(310, 50));
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(310, 50));
+  EXPECT_EQ(nullptr, VisibleTip());
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(5, 140));
+}
+
 TEST_F(GuiTest, ExceptionsInMessageAndTimerHandlersAreShownAndTheProgramGoesOn) {
   SendMessageA(TestForm->Button->Handle(), BM_CLICK, 0, 0);
   ASSERT_EQ(1u, dialogs.size());

@@ -9,7 +9,8 @@
 #include <typeindex>
 
 String TObject::ClassName() const {
-  static std::map<std::type_index, String> names;
+  // Never destroyed: forms freed at program exit still ask for class names.
+  static auto& names = *new std::map<std::type_index, String>;
   std::type_index key(typeid(*this));
   auto it = names.find(key);
   if (it != names.end()) return it->second;

@@ -16,7 +16,8 @@ TWinControl* gCreating = nullptr;
 
 // Window classes we registered, with the system procedure of the ones built over a system class.
 std::map<std::string, WNDPROC>& RegisteredClasses() {
-  static std::map<std::string, WNDPROC> classes;
+  // Never destroyed: windows can still get messages while the program exits.
+  static auto& classes = *new std::map<std::string, WNDPROC>;
   return classes;
 }
 

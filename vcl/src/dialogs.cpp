@@ -112,7 +112,8 @@ int StandardDialog(TDialogRequest& r) {
 }
 
 TDialogFunction& CurrentDialog() {
-  static TDialogFunction current;
+  // Never destroyed: exit-time handlers may still show messages.
+  static auto& current = *new TDialogFunction;
   return current;
 }
 

@@ -310,7 +310,8 @@ void TNotebook::Loaded() {
 namespace {
 
 std::map<UINT_PTR, TTimer*>& Timers() {
-  static std::map<UINT_PTR, TTimer*> timers;
+  // Never destroyed: timers of forms freed at program exit unregister here.
+  static auto& timers = *new std::map<UINT_PTR, TTimer*>;
   return timers;
 }
 

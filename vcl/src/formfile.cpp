@@ -20,7 +20,7 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-  static Registry registry;
+  static auto& registry = *new Registry;
   static bool standard = false;
   if (!standard) {
     standard = true;
@@ -446,7 +446,7 @@ const TClassInfo* FindClassInfo(const std::type_index& type) {
 }
 
 const std::vector<std::string>& SplitNames(const char* list) {
-  static std::map<const char*, std::vector<std::string>> cache;
+  static auto& cache = *new std::map<const char*, std::vector<std::string>>;
   auto it = cache.find(list);
   if (it != cache.end()) return it->second;
   std::vector<std::string> names;
