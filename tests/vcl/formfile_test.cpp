@@ -185,6 +185,17 @@ TEST(FormBindingTest, BindsComponentsByNameWithAClassCheck) {
   EXPECT_EQ(String("LoadForm"), form->Name());
 }
 
+TEST(FormBindingTest, ASecondInstanceOfAFormGetsAUniqueName) {
+  TComponent* owner = new TComponent(nullptr);
+  auto* first = new TLoadForm(owner);
+  auto* second = new TLoadForm(owner);
+  LoadFormFromText(first, Wrap(""), kHandlers, 2, "test.dfm");
+  LoadFormFromText(second, Wrap(""), kHandlers, 2, "test.dfm");
+  EXPECT_EQ(String("LoadForm"), first->Name());
+  EXPECT_EQ(String("LoadForm_1"), second->Name());
+  owner->Free();
+}
+
 struct BadCase {
   const char* what;
   const char* text;

@@ -301,7 +301,7 @@ public:
     const TClassInfo* info = vcl_detail::FindClassInfo(typeid(TForm));
     form_->SetLoading(true);
     try {
-      if (!root.name.IsEmpty()) form_->SetName(root.name);
+      if (!root.name.IsEmpty()) form_->SetName(UniqueName(root.name));
       Apply(form_, info, root, formName_);
       if (auto* c = dynamic_cast<TControl*>(form_)) c->RememberDesignBounds();
       for (auto& child : root.children) LoadChild(*child, form_);
@@ -319,6 +319,16 @@ private:
     throw EFormFileError(Format("Form %s, component %s (%s line %d): %s", formName_.c_str(),
                                 component.IsEmpty() ? "(unnamed)" : component.c_str(), source_.c_str(), line,
                                 what.c_str()));
+  }
+
+  // A second instance of a form owned by the same owner is named Name_1, Name_2, ...
+  String UniqueName(const String& name) {
+    TComponent* owner = form_->Owner();
+    if (!owner) return name;
+    String candidate = name;
+    for (int i = 1; owner->FindComponent(candidate) && owner->FindComponent(candidate) != form_; ++i)
+      candidate = name + "_" + IntToStr(i);
+    return candidate;
   }
 
   void LoadChild(const Node& node, TComponent* parent) {

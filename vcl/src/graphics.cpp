@@ -453,6 +453,9 @@ void TBitmap::SetSize(int width, int height) {
   TTransparentMode mode = FTransparentMode;
   TColor fixed = FTransparentColor;
   Adopt(fresh);
+  // Width and height may be set one after the other: keep the one that is known so far.
+  FWidth = width;
+  FHeight = height;
   if (mode == tmFixed) FTransparentColor = fixed;
   Changed();
 }
