@@ -412,6 +412,21 @@ TEST_F(GuiTest, AKeyPressHandlerCanSwallowAKey) {
   TestForm->Edit->SetText("");
 }
 
+TEST_F(GuiTest, TheTabKeyMovesTheFocusInTabOrder) {
+  std::vector<TWinControl*> list = TestForm->TabList();
+  std::vector<TWinControl*> expected = {TestForm->BitBtn, TestForm->Button, TestForm->Edit, TestForm->Check,
+                                        TestForm->Track};
+  EXPECT_EQ(expected, list);
+  TestForm->Edit->SetFocus();
+  PostMessageA(TestForm->Edit->Handle(), WM_KEYDOWN, VK_TAB, 0);
+  Pump(50);
+  EXPECT_TRUE(TestForm->Check->Focused());
+  PostMessageA(TestForm->Track->Handle(), WM_KEYDOWN, VK_TAB, 0);
+  TestForm->Track->SetFocus();
+  Pump(50);
+  EXPECT_TRUE(TestForm->BitBtn->Focused());
+}
+
 TEST_F(GuiTest, TheFormsMessageMapTakesItsOwnMessages) {
   EXPECT_EQ(42, SendMessageA(TestForm->Handle(), WM_TEST_PING, 0, 0));
   EXPECT_EQ(1, TestForm->pings);

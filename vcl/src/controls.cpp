@@ -443,6 +443,11 @@ void TWinControl::InsertControl(TControl* control) {
   FControls.push_back(control);
   control->FParent = this;
   if (auto* w = dynamic_cast<TWinControl*>(control)) {
+    if (w->FTabOrder < 0) {
+      int windowed = 0;
+      for (TControl* c : FControls) windowed += c->IsWindowed() ? 1 : 0;
+      w->FTabOrder = windowed - 1;
+    }
     if (FHandle) {
       if (w->FHandle) ::SetParent(w->FHandle, FHandle);
       else w->HandleNeeded();
@@ -478,6 +483,27 @@ TControl* TWinControl::ControlAtPos(const TPoint& p, bool allowDisabled) const {
 bool TWinControl::Focused() const { return FHandle && GetFocus() == FHandle; }
 
 void TWinControl::SetFocus() { ::SetFocus(Handle()); }
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return true;
+}
+
+std::vector<TWinControl*> TWinControl::TabList() const {
+  std::vector<TWinControl*> children;
+  for (TControl* c : FControls)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) children.push_back(w);
+  std::stable_sort(children.begin(), children.end(),
+                   [](TWinControl* a, TWinControl* b) { return a->FTabOrder < b->FTabOrder; });
+  std::vector<TWinControl*> list;
+  for (TWinControl* w : children) {
+    if (w->FTabStop && w->CanFocus()) list.push_back(w);
+    std::vector<TWinControl*> inner = w->TabList();
+    list.insert(list.end(), inner.begin(), inner.end());
+  }
+  return list;
+}
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   if (width < 0) width = 0;

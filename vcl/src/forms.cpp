@@ -194,7 +194,15 @@ void TForm::SetVisible(bool value) {
     HandleNeeded();
     FVisible = true;
     OnShow(this);
-    if (FVisible) ShowWindow(Handle(), SW_SHOW);
+    if (FVisible) {
+      ShowWindow(Handle(), SW_SHOW);
+      // As a dialog does: the first control in tab order takes the focus.
+      HWND focus = GetFocus();
+      if (!focus || (focus != Handle() && !IsChild(Handle(), focus))) {
+        std::vector<TWinControl*> list = TabList();
+        if (!list.empty()) list.front()->SetFocus();
+      }
+    }
   } else {
     FVisible = false;
     OnHide(this);
@@ -375,8 +383,24 @@ bool TApplication::ProcessMessage() {
     FTerminated = true;
     return true;
   }
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0 &&
+      TabTo(FindControl(msg.hwnd), GetKeyState(VK_SHIFT) >= 0))
+    return true;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
+  return true;
+}
+
+bool TApplication::TabTo(TWinControl* from, bool forward) {
+  TForm* form = GetParentForm(from);
+  if (!form) return false;
+  std::vector<TWinControl*> list = form->TabList();
+  if (list.empty()) return false;
+  auto at = std::find(list.begin(), list.end(), from);
+  size_t i = at == list.end() ? 0 : static_cast<size_t>(at - list.begin());
+  size_t n = list.size();
+  size_t next = at == list.end() ? (forward ? 0 : n - 1) : (forward ? (i + 1) % n : (i + n - 1) % n);
+  list[next]->SetFocus();
   return true;
 }
 

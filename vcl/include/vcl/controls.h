@@ -233,6 +233,10 @@ public:
 
   bool Focused() const;
   virtual void SetFocus();
+  // Visible, enabled and able to take the focus, as far as the parents go.
+  bool CanFocus() const;
+  // Windowed descendants that take the focus with the Tab key, in tab order.
+  std::vector<TWinControl*> TabList() const;
   int TabOrder() const { return FTabOrder; }
   void SetTabOrder(int value) { FTabOrder = value; }
   bool TabStop() const { return FTabStop; }

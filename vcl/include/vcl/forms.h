@@ -127,6 +127,7 @@ public:
 private:
   static LRESULT CALLBACK AppWndProc(HWND, UINT, WPARAM, LPARAM);
   bool ProcessMessage();
+  bool TabTo(TWinControl* from, bool forward);
   void ShowHintNow();
   void Forget(TForm* form);
   friend class TForm;
