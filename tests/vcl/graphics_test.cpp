@@ -47,6 +47,21 @@ TEST(BitmapTest, DrawingWithTransparencyLeavesTheTransparentColourOut) {
   EXPECT_EQ(clGreen, target.Canvas()->Pixels(1, 0));
 }
 
+TEST(CanvasTest, ChangingASelectedToolFreesItsOldHandle) {
+  TBitmap b;
+  b.SetSize(4, 4);
+  TCanvas* c = b.Canvas();
+  c->Pen()->SetColor(clRed);
+  c->MoveTo(0, 0);
+  c->LineTo(3, 0);
+  HPEN red = c->Pen()->Handle();
+  c->Pen()->SetColor(clBlue);
+  c->LineTo(3, 3);
+  EXPECT_EQ(0u, GetObjectType(red));  // deleted, not leaked while still selected
+  EXPECT_EQ(clRed, c->Pixels(1, 0));
+  EXPECT_EQ(clBlue, c->Pixels(3, 1));
+}
+
 TEST(PictureTest, LoadFromFileReportsMissingFilesAndUnknownKinds) {
   TPicture p;
   try {

@@ -721,8 +721,13 @@ void TWinControl::Dispatch(TMessage& m) {
       else DefaultHandler(m);
       break;
     case WM_ERASEBKGND:
-      if (OwnsPainting()) m.Result = 1;
-      else DefaultHandler(m);
+      // Own windows paint everything in WM_PAINT; system controls get the control's colour, as the VCL gives it.
+      if (!OwnsPainting()) {
+        RECT r;
+        GetClientRect(FHandle, &r);
+        ::FillRect(reinterpret_cast<HDC>(m.WParam), &r, BackgroundBrush());
+      }
+      m.Result = 1;
       break;
     case WM_COMMAND:
       if (!m.LParam || !Reflect(reinterpret_cast<HWND>(m.LParam), m)) DefaultHandler(m);

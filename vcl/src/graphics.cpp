@@ -89,29 +89,32 @@ bool IdentToColor(const String& ident, TColor& color) {
   return false;
 }
 
-void TGraphicsObject::Changed() { OnChange(this); }
+TGraphicsObject::~TGraphicsObject() {
+  if (FHandle) DeleteObject(FHandle);
+}
+
+void TGraphicsObject::Changed() {
+  HGDIOBJ old = FHandle;
+  FHandle = nullptr;
+  OnChange(this);
+  if (old) DeleteObject(old);
+}
 
 // ---- TFont
 
 TFont::TFont() = default;
-TFont::~TFont() { Reset(); }
 
-void TFont::Reset() {
-  if (FHandle) DeleteObject(FHandle);
-  FHandle = nullptr;
-}
-
-VCL_CHANGE_SETTER(TFont, Name, const String&, Reset(); Changed())
-VCL_CHANGE_SETTER(TFont, Height, int, Reset(); Changed())
-VCL_CHANGE_SETTER(TFont, Color, TColor, Reset(); Changed())
-VCL_CHANGE_SETTER(TFont, Style, const TFontStyles&, Reset(); Changed())
-VCL_CHANGE_SETTER(TFont, Charset, int, Reset(); Changed())
-VCL_CHANGE_SETTER(TFont, Pitch, TFontPitch, Reset(); Changed())
-VCL_CHANGE_SETTER(TPen, Color, TColor, Reset(); Changed())
-VCL_CHANGE_SETTER(TPen, Width, int, Reset(); Changed())
-VCL_CHANGE_SETTER(TPen, Style, TPenStyle, Reset(); Changed())
-VCL_CHANGE_SETTER(TBrush, Color, TColor, Reset(); Changed())
-VCL_CHANGE_SETTER(TBrush, Style, TBrushStyle, Reset(); Changed())
+VCL_CHANGE_SETTER(TFont, Name, const String&, Changed())
+VCL_CHANGE_SETTER(TFont, Height, int, Changed())
+VCL_CHANGE_SETTER(TFont, Color, TColor, Changed())
+VCL_CHANGE_SETTER(TFont, Style, const TFontStyles&, Changed())
+VCL_CHANGE_SETTER(TFont, Charset, int, Changed())
+VCL_CHANGE_SETTER(TFont, Pitch, TFontPitch, Changed())
+VCL_CHANGE_SETTER(TPen, Color, TColor, Changed())
+VCL_CHANGE_SETTER(TPen, Width, int, Changed())
+VCL_CHANGE_SETTER(TPen, Style, TPenStyle, Changed())
+VCL_CHANGE_SETTER(TBrush, Color, TColor, Changed())
+VCL_CHANGE_SETTER(TBrush, Style, TBrushStyle, Changed())
 
 int TFont::Size() const { return -MulDiv(FHeight, 72, 96); }
 void TFont::SetSize(int value) { SetHeight(-MulDiv(value, 96, 72)); }
@@ -129,7 +132,7 @@ HFONT TFont::Handle() {
     lstrcpynA(lf.lfFaceName, FName.c_str(), LF_FACESIZE);
     FHandle = CreateFontIndirectA(&lf);
   }
-  return FHandle;
+  return static_cast<HFONT>(FHandle);
 }
 
 void TFont::Assign(TPersistent* Source) {
@@ -145,25 +148,17 @@ void TFont::Assign(TPersistent* Source) {
   FStyle = f->FStyle;
   FCharset = f->FCharset;
   FPitch = f->FPitch;
-  Reset();
   Changed();
 }
 
 // ---- TPen, TBrush
-
-TPen::~TPen() { Reset(); }
-
-void TPen::Reset() {
-  if (FHandle) DeleteObject(FHandle);
-  FHandle = nullptr;
-}
 
 HPEN TPen::Handle() {
   if (!FHandle) {
     static const int styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME};
     FHandle = CreatePen(styles[FStyle], FWidth, ColorToRGB(FColor));
   }
-  return FHandle;
+  return static_cast<HPEN>(FHandle);
 }
 
 void TPen::Assign(TPersistent* Source) {
@@ -172,25 +167,17 @@ void TPen::Assign(TPersistent* Source) {
   FColor = p->FColor;
   FWidth = p->FWidth;
   FStyle = p->FStyle;
-  Reset();
   Changed();
-}
-
-TBrush::~TBrush() { Reset(); }
-
-void TBrush::Reset() {
-  if (FHandle) DeleteObject(FHandle);
-  FHandle = nullptr;
 }
 
 HBRUSH TBrush::Handle() {
   if (!FHandle) {
     static const int hatches[] = {0, 0, HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS, HS_DIAGCROSS};
-    if (FStyle == bsClear) FHandle = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    if (FStyle == bsClear) FHandle = GetStockObject(NULL_BRUSH);
     else if (FStyle == bsSolid) FHandle = CreateSolidBrush(ColorToRGB(FColor));
     else FHandle = CreateHatchBrush(hatches[FStyle], ColorToRGB(FColor));
   }
-  return FHandle;
+  return static_cast<HBRUSH>(FHandle);
 }
 
 void TBrush::Assign(TPersistent* Source) {
@@ -198,7 +185,6 @@ void TBrush::Assign(TPersistent* Source) {
   if (!b) return TPersistent::Assign(Source);
   FColor = b->FColor;
   FStyle = b->FStyle;
-  Reset();
   Changed();
 }
 

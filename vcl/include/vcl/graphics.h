@@ -39,16 +39,19 @@ enum TFontPitch { fpDefault, fpVariable, fpFixed };
 // Base of the drawing tools: OnChange fires after every change.
 class TGraphicsObject : public TPersistent {
 public:
+  ~TGraphicsObject() override;
   TNotifyEvent OnChange;
 
 protected:
+  // Drops the GDI handle and reports the change; the handle is deleted only after the listeners
+  // (canvases) had the chance to select it out of their device contexts.
   void Changed();
+  HGDIOBJ FHandle = nullptr;
 };
 
 class TFont : public TGraphicsObject {
 public:
   TFont();
-  ~TFont() override;
   const String& Name() const { return FName; }
   void SetName(const String& value);
   int Height() const { return FHeight; }
@@ -68,21 +71,18 @@ public:
   void Assign(TPersistent* Source) override;
 
 private:
-  void Reset();
   String FName = "MS Sans Serif";
   int FHeight = -11;
   TColor FColor = clWindowText;
   TFontStyles FStyle;
   int FCharset = DEFAULT_CHARSET;
   TFontPitch FPitch = fpDefault;
-  HFONT FHandle = nullptr;
 };
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 class TPen : public TGraphicsObject {
 public:
-  ~TPen() override;
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
   int Width() const { return FWidth; }
@@ -93,18 +93,15 @@ public:
   void Assign(TPersistent* Source) override;
 
 private:
-  void Reset();
   TColor FColor = clBlack;
   int FWidth = 1;
   TPenStyle FStyle = psSolid;
-  HPEN FHandle = nullptr;
 };
 
 enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 
 class TBrush : public TGraphicsObject {
 public:
-  ~TBrush() override;
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
   TBrushStyle Style() const { return FStyle; }
@@ -113,10 +110,8 @@ public:
   void Assign(TPersistent* Source) override;
 
 private:
-  void Reset();
   TColor FColor = clWhite;
   TBrushStyle FStyle = bsSolid;
-  HBRUSH FHandle = nullptr;
 };
 
 class TGraphic;
