@@ -62,6 +62,14 @@ object TestForm: TTestForm
     Visible = False
     OnClick = ControlClick
   end
+  object GlyphImage: TImage
+    Left = 150
+    Top = 55
+    Width = 32
+    Height = 16
+    Transparent = True
+    Picture.Resource = 'TestForm_Glyph'
+  end
   object OpaqueLabel: TLabel
     Left = 10
     Top = 110

@@ -79,7 +79,7 @@ const UINT WM_TEST_PING = WM_APP + 7;
 class TTestForm : public TForm {
 public:
   explicit TTestForm(TComponent* owner);
-  TImage *Back, *IconImage, *SecondImage;
+  TImage *Back, *IconImage, *SecondImage, *GlyphImage;
   TLabel *OverLabel, *OpaqueLabel, *RightLabel, *InGroupLabel, *FirstLabel, *SecondLabel;
   TShape *RedShape, *LimeShape, *HiddenShape;
   TProbe* Probe;
@@ -135,7 +135,7 @@ public:
 
 #define C(name) VCL_COMPONENT(TTestForm, name)
 const TFormBinding kTestBindings[] = {
-    C(Back), C(IconImage), C(SecondImage), C(OverLabel), C(OpaqueLabel), C(RightLabel), C(InGroupLabel),
+    C(Back), C(IconImage), C(SecondImage), C(GlyphImage), C(OverLabel), C(OpaqueLabel), C(RightLabel), C(InGroupLabel),
     C(FirstLabel), C(SecondLabel), C(RedShape), C(LimeShape), C(HiddenShape), C(Probe), C(Bevel1), C(Speed),
     C(BitBtn), C(Button), C(Edit), C(Check), C(Radio), C(Group), C(Panel), C(Track), C(Animate), C(Book),
     C(PaintBox), C(Player), C(Popup), C(Images), C(Ticker),
@@ -263,6 +263,8 @@ TEST_F(GuiTest, PaintsGraphicControlsInZOrderAndLabelsTransparently) {
   EXPECT_EQ(RGB(255, 0, 255), PixelAt(160, 30));  // the custom control
   EXPECT_EQ(RGB(0, 0, 128), PixelAt(170, 120));   // the paint box's own painting
   EXPECT_EQ(RGB(255, 0, 0), PixelAt(218, 18));    // the icon
+  EXPECT_EQ(RGB(0, 0, 255), PixelAt(151, 56));    // a transparent picture's see-through colour
+  EXPECT_EQ(RGB(0, 160, 0), PixelAt(158, 62));    // and its other pixels
   TestForm->RedShape->BringToFront();
   EXPECT_EQ(RGB(255, 0, 0), PixelAt(80, 70));
   TestForm->LimeShape->BringToFront();
