@@ -474,6 +474,9 @@ TEST_F(GuiTest, AnOwnerDrawnButtonSubclassDrawsAndHoversThroughItsMessageMap) {
   EXPECT_EQ(RGB(0, 128, 128), PixelAt(165, 75));
   EXPECT_GT(b->draws, 0);
   SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  // The form reports the mouse leaving it for the button: the button keeps it.
+  SendMessageA(TestForm->Handle(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(std::vector<UINT>{CM_MOUSEENTER}, b->seen);
   SendMessageA(TestForm->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 140));
   std::vector<UINT> expected = {CM_MOUSEENTER, CM_MOUSELEAVE};
   EXPECT_EQ(expected, b->seen);

@@ -484,7 +484,8 @@ void TApplication::SetMouseControl(TControl* control, HWND hwnd) {
 void TApplication::MouseLeftWindow(TWinControl* owner) {
   if (owner->HandleAllocated() && owner->Handle() == FTrackedWindow) FTrackedWindow = nullptr;
   // Only when the mouse control lies in the window that was left; the next window reports its own.
-  if (FMouseControl && (FMouseControl == owner || FMouseControl->Parent() == owner)) SetMouseControl(nullptr, nullptr);
+  if (FMouseControl && (FMouseControl == owner || (!FMouseControl->IsWindowed() && FMouseControl->Parent() == owner)))
+    SetMouseControl(nullptr, nullptr);
 }
 
 void TApplication::ControlDestroyed(TControl* control) {
