@@ -185,6 +185,11 @@ TEST(FormBindingTest, BindsComponentsByNameWithAClassCheck) {
   EXPECT_EQ(String("LoadForm"), form->Name());
 }
 
+TEST(FormSyntaxTest, AUtf8MarkBeforeTheTextIsSkipped) {
+  FormPtr form = Load("\xEF\xBB\xBF" + Wrap("  object L: TLabel\n    Caption = #176'C'\n  end\n"), kHandlers);
+  EXPECT_EQ(String("\xB0" "C"), Find<TLabel>(form.get(), "L")->Caption());
+}
+
 TEST(FormBindingTest, ASecondInstanceOfAFormGetsAUniqueName) {
   TComponent* owner = new TComponent(nullptr);
   auto* first = new TLoadForm(owner);

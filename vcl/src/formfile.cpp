@@ -50,6 +50,8 @@ public:
   Parser(const String& text, const String& source) : s_(text.str()), source_(source) {}
 
   std::unique_ptr<Node> ParseRoot() {
+    // Editors may put a UTF-8 mark in front; the text itself is ANSI, other characters as #nnn.
+    if (s_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
     Next();
     auto root = ParseObject();
     if (tok_ != End) Fail("text after the root object's end");
