@@ -70,6 +70,26 @@ void Pump(DWORD ms) {
   }
 }
 
+struct Ticks {
+  int count = 0;
+  void Tick(TObject*) { ++count; }
+};
+
+TEST(EventTest, AClosureBindsAMemberAndComparesWithNull) {
+  TNotifyEvent e;
+  EXPECT_TRUE(e == nullptr);
+  EXPECT_FALSE(e);
+  e(nullptr);  // an empty event does nothing
+  Ticks t;
+  e = Closure(&t, &Ticks::Tick);
+  EXPECT_TRUE(e != nullptr);
+  e(nullptr);
+  e(nullptr);
+  EXPECT_EQ(2, t.count);
+  e = nullptr;
+  EXPECT_TRUE(e == NULL);
+}
+
 TEST(TimerTest, IntervalZeroOrDisabledNeverFires) {
   Owned<TTimer> zero, off;
   int ticks = 0;

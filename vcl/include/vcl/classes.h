@@ -71,6 +71,13 @@ private:
   std::function<void(Args...)> fn_;
 };
 
+// The closure of an object's member function, typed by the member:
+//   Timer->OnTimer = Closure(this, &TMainForm::StampTimerTimer);
+template <class T, class B, class... Args>
+TEvent<Args...> Closure(T* object, void (B::*method)(Args...)) {
+  return TEvent<Args...>(object, method);
+}
+
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 typedef TEvent<TObject*> TNotifyEvent;
