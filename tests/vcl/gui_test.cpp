@@ -1,0 +1,516 @@
+// Real windows under Xvfb: a form holding one of every class, painting, mouse routing,
+// exceptions in handlers, modal forms and notebook pages.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include <vcl/vcl.h>
+
+#include <commctrl.h>
+
+namespace {
+
+// A custom graphic control as the controls library writes them: own property, message map.
+class TProbe : public TGraphicControl {
+public:
+  explicit TProbe(TComponent* owner) : TGraphicControl(owner) {}
+  void SetMarker(const String& value) { Marker = value; }
+  String Marker;
+  std::vector<UINT> seen;
+
+protected:
+  void Paint() override {
+    Canvas()->Brush()->SetColor(clFuchsia);
+    Canvas()->FillRect(ClientRect());
+  }
+  void CMMouseEnter(TMessage&) { seen.push_back(CM_MOUSEENTER); }
+  void CMMouseLeave(TMessage&) { seen.push_back(CM_MOUSELEAVE); }
+
+  BEGIN_MESSAGE_MAP
+    VCL_MESSAGE_HANDLER(CM_MOUSEENTER, TMessage, CMMouseEnter)
+    VCL_MESSAGE_HANDLER(CM_MOUSELEAVE, TMessage, CMMouseLeave)
+  END_MESSAGE_MAP(TGraphicControl)
+};
+
+const TFormClassRegistration<TProbe, TGraphicControl> probeClass("TProbe", [](TPropertyList<TProbe>& p) {
+  p.Property("Marker", &TProbe::SetMarker);
+});
+
+// An owner-drawn button subclass, as the skinned button is written on top of TBitBtn.
+class TSkinButton : public TBitBtn {
+public:
+  explicit TSkinButton(TComponent* owner) : TBitBtn(owner) {}
+  int draws = 0, creates = 0;
+  std::vector<UINT> seen;
+
+protected:
+  void CreateParams(TCreateParams& p) override {
+    TBitBtn::CreateParams(p);
+    p.ExStyle |= WS_EX_TRANSPARENT;
+  }
+  void CreateWnd() override {
+    TBitBtn::CreateWnd();
+    ++creates;
+  }
+  void CreateHandle() override {
+    TBitBtn::CreateHandle();
+    SetCaption("");
+  }
+  void CMMouseEnter(TMessage&) { seen.push_back(CM_MOUSEENTER); }
+  void CMMouseLeave(TMessage&) { seen.push_back(CM_MOUSELEAVE); }
+  void CMDrawItem(TMessage& m) {
+    ++draws;
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
+    HBRUSH b = CreateSolidBrush(RGB(0, 128, 128));
+    FillRect(item->hDC, &item->rcItem, b);
+    DeleteObject(b);
+  }
+
+  BEGIN_MESSAGE_MAP
+    VCL_MESSAGE_HANDLER(CM_MOUSEENTER, TMessage, CMMouseEnter)
+    VCL_MESSAGE_HANDLER(CM_MOUSELEAVE, TMessage, CMMouseLeave)
+    VCL_MESSAGE_HANDLER(CN_DRAWITEM, TMessage, CMDrawItem)
+  END_MESSAGE_MAP(TBitBtn)
+};
+
+const UINT WM_TEST_PING = WM_APP + 7;
+
+class TTestForm : public TForm {
+public:
+  explicit TTestForm(TComponent* owner);
+  TImage *Back, *IconImage, *SecondImage, *GlyphImage;
+  TLabel *OverLabel, *OpaqueLabel, *RightLabel, *InGroupLabel, *FirstLabel, *SecondLabel;
+  TShape *RedShape, *LimeShape, *HiddenShape;
+  TProbe* Probe;
+  TBevel* Bevel1;
+  TSpeedButton* Speed;
+  TBitBtn* BitBtn;
+  TButton* Button;
+  TEdit* Edit;
+  TCheckBox* Check;
+  TRadioGroup* Radio;
+  TGroupBox* Group;
+  TPanel* Panel;
+  TTrackBar* Track;
+  TAnimate* Animate;
+  TNotebook* Book;
+  TPaintBox* PaintBox;
+  TMediaPlayer* Player;
+  TPopupMenu* Popup;
+  TImageList* Images;
+  TTimer* Ticker;
+
+  std::vector<String> events;
+  int pings = 0;
+  void FormCreate(TObject*) { events.push_back("create"); }
+  void FormShow(TObject*) { events.push_back("show"); }
+  void ControlClick(TObject* sender) { events.push_back(static_cast<TComponent*>(sender)->Name() + ".click"); }
+  void ControlDblClick(TObject* sender) { events.push_back(static_cast<TComponent*>(sender)->Name() + ".dblclick"); }
+  void ShapeMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
+    events.push_back(Format("RedShape.down %d,%d", x, y));
+  }
+  void ThrowClick(TObject*) { throw EConvertError("click failed"); }
+  void TickerTimer(TObject*) {
+    Ticker->SetEnabled(false);
+    throw Exception("tick failed");
+  }
+  void EditKeyPress(TObject*, char& key) {
+    if (key == 'x') key = 0;
+  }
+  void BookPageChanged(TObject*) { events.push_back("page " + IntToStr(Book->PageIndex())); }
+  void PaintBoxPaint(TObject*) {
+    PaintBox->Canvas()->Brush()->SetColor(clNavy);
+    PaintBox->Canvas()->FillRect(PaintBox->ClientRect());
+  }
+  void WMTestPing(TMessage& m) {
+    ++pings;
+    m.Result = 42;
+  }
+
+  BEGIN_MESSAGE_MAP
+    VCL_MESSAGE_HANDLER(WM_TEST_PING, TMessage, WMTestPing)
+  END_MESSAGE_MAP(TForm)
+};
+
+#define C(name) VCL_COMPONENT(TTestForm, name)
+const TFormBinding kTestBindings[] = {
+    C(Back), C(IconImage), C(SecondImage), C(GlyphImage), C(OverLabel), C(OpaqueLabel), C(RightLabel), C(InGroupLabel),
+    C(FirstLabel), C(SecondLabel), C(RedShape), C(LimeShape), C(HiddenShape), C(Probe), C(Bevel1), C(Speed),
+    C(BitBtn), C(Button), C(Edit), C(Check), C(Radio), C(Group), C(Panel), C(Track), C(Animate), C(Book),
+    C(PaintBox), C(Player), C(Popup), C(Images), C(Ticker),
+    VCL_HANDLER(TTestForm, FormCreate), VCL_HANDLER(TTestForm, FormShow), VCL_HANDLER(TTestForm, ControlClick),
+    VCL_HANDLER(TTestForm, ControlDblClick), VCL_HANDLER(TTestForm, ShapeMouseDown),
+    VCL_HANDLER(TTestForm, ThrowClick), VCL_HANDLER(TTestForm, TickerTimer), VCL_HANDLER(TTestForm, EditKeyPress),
+    VCL_HANDLER(TTestForm, BookPageChanged), VCL_HANDLER(TTestForm, PaintBoxPaint),
+};
+#undef C
+
+TTestForm::TTestForm(TComponent* owner) : TForm(owner) { LoadForm(this, kTestBindings); }
+
+class TModalForm : public TForm {
+public:
+  explicit TModalForm(TComponent* owner);
+  TButton* OkButton;
+  static bool failCreate;
+  void FormCreate(TObject*) {
+    if (failCreate) throw Exception("create failed");
+  }
+};
+bool TModalForm::failCreate = false;
+
+const TFormBinding kModalBindings[] = {VCL_COMPONENT(TModalForm, OkButton), VCL_HANDLER(TModalForm, FormCreate)};
+TModalForm::TModalForm(TComponent* owner) : TForm(owner) { LoadForm(this, kModalBindings); }
+
+void Pump(DWORD ms) {
+  DWORD start = GetTickCount();
+  do {
+    Application->ProcessMessages();
+    Sleep(5);
+  } while (GetTickCount() - start < ms);
+}
+
+TTestForm* TestForm = nullptr;
+
+class GuiTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Application->SetTitle("VclGuiTest");
+    Application->CreateForm(&TestForm);
+    TestForm->Show();
+    Pump(300);
+  }
+  static void TearDownTestSuite() {
+    TestForm->Free();
+    TestForm = nullptr;
+  }
+  void SetUp() override {
+    old_ = SetDialogFunction([this](TDialogRequest& r) {
+      dialogs.push_back(r);
+      return IDOK;
+    });
+    TestForm->events.clear();
+  }
+  void TearDown() override { SetDialogFunction(old_); }
+
+  COLORREF PixelAt(int x, int y) {
+    HWND h = TestForm->Handle();
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HDC dc = GetDC(h);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(h, dc);
+    return c;
+  }
+  void Click(int x, int y, bool twice = false) {
+    HWND h = TestForm->Handle();
+    LPARAM at = MAKELPARAM(x, y);
+    SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(h, WM_LBUTTONUP, 0, at);
+    if (twice) {
+      SendMessageA(h, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+      SendMessageA(h, WM_LBUTTONUP, 0, at);
+    }
+  }
+
+  std::vector<TDialogRequest> dialogs;
+  TDialogFunction old_;
+};
+
+TEST_F(GuiTest, TheFormWithOneOfEveryClassComesUp) {
+  HWND h = TestForm->Handle();
+  EXPECT_TRUE(IsWindowVisible(h));
+  char cls[64];
+  GetClassNameA(h, cls, sizeof cls);
+  EXPECT_STREQ("TTestForm", cls);
+  EXPECT_EQ(h, FindWindowA("TTestForm", "Velmora test form"));
+  RECT client;
+  GetClientRect(h, &client);
+  EXPECT_EQ(400, client.right);
+  EXPECT_EQ(300, client.bottom);
+  EXPECT_EQ(TestForm, Application->MainForm());
+  EXPECT_EQ(String("TestForm"), TestForm->Name());
+
+  const char* classes[] = {"TImage", "TLabel", "TShape", "TProbe", "TBevel", "TSpeedButton", "TBitBtn",
+                           "TButton", "TEdit", "TCheckBox", "TRadioGroup", "TGroupBox", "TPanel", "TTrackBar",
+                           "TAnimate", "TNotebook", "TPage", "TPaintBox", "TMediaPlayer", "TPopupMenu",
+                           "TMenuItem", "TImageList", "TTimer"};
+  for (const char* name : classes) {
+    bool found = false;
+    for (int i = 0; i < TestForm->ComponentCount(); ++i) found |= TestForm->Components(i)->ClassName() == name;
+    EXPECT_TRUE(found) << name;
+  }
+  EXPECT_EQ(String("probe"), TestForm->Probe->Marker);
+  EXPECT_TRUE(IsWindowVisible(TestForm->BitBtn->Handle()));
+  EXPECT_TRUE(IsWindowVisible(TestForm->Track->Handle()));
+  EXPECT_EQ(6, SendMessageA(TestForm->Track->Handle(), TBM_GETPOS, 0, 0));
+  EXPECT_EQ(BST_CHECKED, SendMessageA(TestForm->Check->Handle(), BM_GETCHECK, 0, 0));
+  EXPECT_EQ(2, TestForm->Images->Count());
+  TBitmap glyph;
+  ASSERT_TRUE(TestForm->Images->GetBitmap(1, &glyph));
+  EXPECT_EQ(16, glyph.Width());
+  EXPECT_EQ(RGB(0, 0, 200), static_cast<COLORREF>(glyph.Canvas()->Pixels(0, 0)));
+  EXPECT_EQ(16, TestForm->IconImage->Picture()->Icon()->Width());
+
+  if (const char* hold = getenv("VELMORA_VCL_HOLD")) Pump(static_cast<DWORD>(atoi(hold)) * 1000);
+}
+
+TEST_F(GuiTest, PaintsGraphicControlsInZOrderAndLabelsTransparently) {
+  EXPECT_EQ(RGB(0, 0, 255), PixelAt(5, 140));     // the picture
+  EXPECT_EQ(RGB(0, 0, 255), PixelAt(125, 26));    // through the transparent label, right of its text
+  EXPECT_EQ(RGB(255, 0, 0), PixelAt(50, 45));     // red shape over the picture
+  EXPECT_EQ(RGB(0, 255, 0), PixelAt(80, 70));     // lime shape, later in z-order, over the red one
+  EXPECT_EQ(RGB(255, 255, 0), PixelAt(85, 125));  // the opaque label fills its colour
+  EXPECT_EQ(RGB(255, 0, 255), PixelAt(160, 30));  // the custom control
+  EXPECT_EQ(RGB(0, 0, 128), PixelAt(170, 120));   // the paint box's own painting
+  EXPECT_EQ(RGB(255, 0, 0), PixelAt(218, 18));    // the icon
+  EXPECT_EQ(RGB(0, 0, 255), PixelAt(151, 56));    // a transparent picture's see-through colour
+  EXPECT_EQ(RGB(0, 160, 0), PixelAt(158, 62));    // and its other pixels
+  TestForm->RedShape->BringToFront();
+  EXPECT_EQ(RGB(255, 0, 0), PixelAt(80, 70));
+  TestForm->LimeShape->BringToFront();
+  TestForm->HiddenShape->BringToFront();
+  TestForm->HiddenShape->Show();
+  EXPECT_EQ(RGB(255, 255, 255), PixelAt(80, 70));
+  TestForm->HiddenShape->Hide();
+  EXPECT_EQ(RGB(0, 255, 0), PixelAt(80, 70));
+}
+
+TEST_F(GuiTest, MouseClicksReachTheTopmostVisibleGraphicControl) {
+  Click(80, 70);
+  Click(50, 45);
+  Click(150, 140);
+  std::vector<String> expected = {"LimeShape.click", "RedShape.down 10,5", "RedShape.click", "Back.click"};
+  EXPECT_EQ(expected, TestForm->events);
+}
+
+TEST_F(GuiTest, DoubleClicksReachTheControlOnceAsClickAndOnceAsDoubleClick) {
+  Click(120, 20, true);
+  std::vector<String> expected = {"OverLabel.click", "OverLabel.dblclick"};
+  EXPECT_EQ(expected, TestForm->events);
+}
+
+TEST_F(GuiTest, MouseEnterAndLeaveFollowTheGraphicControlUnderTheMouse) {
+  HWND h = TestForm->Handle();
+  TestForm->Probe->seen.clear();
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(160, 30));
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(165, 35));
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(5, 140));
+  std::vector<UINT> expected = {CM_MOUSEENTER, CM_MOUSELEAVE};
+  EXPECT_EQ(expected, TestForm->Probe->seen);
+}
+
+BOOL CALLBACK FindVisibleTip(HWND hwnd, LPARAM found) {
+  char cls[64];
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (lstrcmpiA(cls, TOOLTIPS_CLASSA) == 0 && IsWindowVisible(hwnd)) *reinterpret_cast<HWND*>(found) = hwnd;
+  return TRUE;
+}
+
+HWND VisibleTip() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindVisibleTip, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+TEST_F(GuiTest, AHintShowsWhileTheMouseRestsOnAControl) {
+  HWND h = TestForm->Handle();
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(310, 50));
+  Pump(800);
+  HWND tip = VisibleTip();
+  ASSERT_NE(nullptr, tip);
+  char text[64] = {};
+  GetWindowTextA(tip, text, sizeof text);
+  TOOLINFOA ti = {};
+  ti.cbSize = sizeof ti;
+  ti.hwnd = Application->Handle();
+  ti.uId = 1;
+  ti.lpszText = text;
+  SendMessageA(tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
+  EXPECT_STREQ("Speed button", text);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(310, 50));
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(310, 50));
+  EXPECT_EQ(nullptr, VisibleTip());
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(5, 140));
+}
+
+TEST_F(GuiTest, ExceptionsInMessageAndTimerHandlersAreShownAndTheProgramGoesOn) {
+  SendMessageA(TestForm->Button->Handle(), BM_CLICK, 0, 0);
+  ASSERT_EQ(1u, dialogs.size());
+  EXPECT_EQ(TDialogKind::Exception, dialogs[0].Kind);
+  EXPECT_EQ(String("click failed."), dialogs[0].Text);
+  EXPECT_EQ(String("VclGuiTest"), dialogs[0].Caption);
+
+  TestForm->Ticker->SetEnabled(true);
+  Pump(300);
+  ASSERT_EQ(2u, dialogs.size());
+  EXPECT_EQ(String("tick failed."), dialogs[1].Text);
+
+  EXPECT_TRUE(IsWindowVisible(TestForm->Handle()));
+  Click(150, 140);
+  EXPECT_EQ(std::vector<String>{"Back.click"}, TestForm->events);
+}
+
+TEST_F(GuiTest, AFailingOnCreateIsShownAndTheFormStillWorks) {
+  TModalForm::failCreate = true;
+  TModalForm* form = CreateForm<TModalForm>(Application);
+  TModalForm::failCreate = false;
+  ASSERT_EQ(1u, dialogs.size());
+  EXPECT_EQ(String("create failed."), dialogs[0].Text);
+  ASSERT_NE(nullptr, form->OkButton);
+  form->Show();
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  form->Free();
+}
+
+TEST_F(GuiTest, ShowModalReturnsItsResultAndReleasesTheOtherWindows) {
+  TModalForm* form = CreateForm<TModalForm>(Application);
+  bool mainDisabled = false;
+  // The click comes from inside the modal loop, once the other windows are disabled.
+  TestForm->Ticker->OnTimer = [&](TObject*) {
+    TestForm->Ticker->SetEnabled(false);
+    mainDisabled = !IsWindowEnabled(TestForm->Handle());
+    PostMessageA(form->OkButton->Handle(), BM_CLICK, 0, 0);
+  };
+  TestForm->Ticker->SetEnabled(true);
+  EXPECT_EQ(mrOk, form->ShowModal());
+  EXPECT_TRUE(mainDisabled);
+  EXPECT_FALSE(IsWindowVisible(form->Handle()));
+  // Centred on the main form.
+  RECT m, f;
+  GetWindowRect(TestForm->Handle(), &m);
+  GetWindowRect(form->Handle(), &f);
+  EXPECT_NEAR((m.left + m.right) / 2, (f.left + f.right) / 2, 1);
+  EXPECT_NEAR((m.top + m.bottom) / 2, (f.top + f.bottom) / 2, 1);
+  EXPECT_TRUE(IsWindowEnabled(TestForm->Handle()));
+
+  PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(mrCancel, form->ShowModal());
+  TestForm->Ticker->OnTimer = TNotifyEvent(TestForm, &TTestForm::TickerTimer);
+  form->Free();
+}
+
+TEST_F(GuiTest, TheNotebookSwitchesPages) {
+  TNotebook* book = TestForm->Book;
+  EXPECT_EQ(1, book->PageIndex());
+  EXPECT_TRUE(IsWindowVisible(book->Page(1)->Handle()));
+  EXPECT_FALSE(IsWindowVisible(book->Page(0)->Handle()));
+  EXPECT_EQ(180, TestForm->SecondImage->Width());  // aligned to the page's client area
+  book->SetPageIndex(0);
+  EXPECT_TRUE(IsWindowVisible(book->Page(0)->Handle()));
+  EXPECT_FALSE(IsWindowVisible(book->Page(1)->Handle()));
+  book->SetPageIndex(0);
+  book->SetPageIndex(5);
+  EXPECT_EQ(std::vector<String>{"page 0"}, TestForm->events);
+  EXPECT_EQ(String("FirstPage"), book->ActivePage());
+  book->SetPageIndex(1);
+}
+
+TEST_F(GuiTest, AKeyPressHandlerCanSwallowAKey) {
+  HWND edit = TestForm->Edit->Handle();
+  for (char c : {'a', 'x', 'b'}) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
+  EXPECT_EQ(String("ab"), TestForm->Edit->Text());
+  EXPECT_EQ(5, SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
+  EXPECT_EQ('*', SendMessageA(edit, EM_GETPASSWORDCHAR, 0, 0));
+  TestForm->Edit->SetText("");
+}
+
+TEST_F(GuiTest, TheTabKeyMovesTheFocusInTabOrder) {
+  std::vector<TWinControl*> list = TestForm->TabList();
+  std::vector<TWinControl*> expected = {TestForm->BitBtn, TestForm->Button, TestForm->Edit, TestForm->Check,
+                                        TestForm->Track};
+  EXPECT_EQ(expected, list);
+  TestForm->Edit->SetFocus();
+  PostMessageA(TestForm->Edit->Handle(), WM_KEYDOWN, VK_TAB, 0);
+  Pump(50);
+  EXPECT_TRUE(TestForm->Check->Focused());
+  PostMessageA(TestForm->Track->Handle(), WM_KEYDOWN, VK_TAB, 0);
+  TestForm->Track->SetFocus();
+  Pump(50);
+  EXPECT_TRUE(TestForm->BitBtn->Focused());
+}
+
+TEST_F(GuiTest, TheFormsMessageMapTakesItsOwnMessages) {
+  EXPECT_EQ(42, SendMessageA(TestForm->Handle(), WM_TEST_PING, 0, 0));
+  EXPECT_EQ(1, TestForm->pings);
+}
+
+TEST_F(GuiTest, UserClicksOnWindowedControlsChangeTheirState) {
+  int radioClicks = 0, checkClicks = 0;
+  TestForm->Radio->OnClick = [&](TObject*) { ++radioClicks; };
+  TestForm->Check->OnClick = [&](TObject*) { ++checkClicks; };
+  HWND third = GetWindow(GetWindow(GetWindow(TestForm->Radio->Handle(), GW_CHILD), GW_HWNDNEXT), GW_HWNDNEXT);
+  SendMessageA(third, BM_CLICK, 0, 0);
+  EXPECT_EQ(2, TestForm->Radio->ItemIndex());
+  SendMessageA(TestForm->Check->Handle(), BM_CLICK, 0, 0);
+  EXPECT_FALSE(TestForm->Check->Checked());
+  EXPECT_EQ(1, radioClicks);
+  EXPECT_EQ(1, checkClicks);
+  TestForm->Radio->OnClick = nullptr;
+  TestForm->Check->OnClick = nullptr;
+}
+
+TEST_F(GuiTest, TheAnimationPlaysAnAviFile) {
+  TAnimate* a = TestForm->Animate;
+  a->SetFileName(VCL_TEST_PICS "TestAnim.avi");
+  EXPECT_EQ(3, a->FrameCount());
+  EXPECT_EQ(3, a->StopFrame());
+  a->SetActive(true);
+  Pump(100);
+  EXPECT_TRUE(a->Active());
+  a->SetActive(false);
+  EXPECT_FALSE(a->Active());
+  EXPECT_THROW(a->SetFileName(VCL_TEST_PICS "missing.avi"), EInvalidOperation);
+}
+
+TEST_F(GuiTest, AnOwnerDrawnButtonSubclassDrawsAndHoversThroughItsMessageMap) {
+  auto* b = new TSkinButton(TestForm);
+  b->SetCaption("design caption");
+  b->SetBounds(150, 60, 30, 30);
+  b->SetParent(TestForm);
+  HWND h = b->Handle();
+  EXPECT_EQ(1, b->creates);
+  EXPECT_EQ(String(""), b->Caption());
+  EXPECT_TRUE(GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+  EXPECT_EQ(RGB(0, 128, 128), PixelAt(165, 75));
+  EXPECT_GT(b->draws, 0);
+  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  // The form reports the mouse leaving it for the button: the button keeps it.
+  SendMessageA(TestForm->Handle(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(std::vector<UINT>{CM_MOUSEENTER}, b->seen);
+  SendMessageA(TestForm->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 140));
+  std::vector<UINT> expected = {CM_MOUSEENTER, CM_MOUSELEAVE};
+  EXPECT_EQ(expected, b->seen);
+  b->Free();
+  EXPECT_EQ(RGB(0, 0, 255), PixelAt(165, 75));
+}
+
+TEST_F(GuiTest, ClosingWithCaFreeFreesTheFormAfterTheMessage) {
+  TModalForm* form = CreateForm<TModalForm>(Application);
+  bool destroyed = false;
+  form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+  form->OnDestroy = [&](TObject*) { destroyed = true; };
+  form->Show();
+  int count = Application->ComponentCount();
+  form->Close();
+  EXPECT_FALSE(destroyed);
+  Pump(100);
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(count - 1, Application->ComponentCount());
+}
+
+TEST_F(GuiTest, TheMediaPlayerReportsAMissingFile) {
+  TestForm->Player->SetFileName(VCL_TEST_PICS "missing.wav");
+  EXPECT_THROW(TestForm->Player->Open(), EMCIDeviceError);
+  EXPECT_FALSE(TestForm->Player->IsOpen());
+}
+
+// Last: after Run the application counts as terminated.
+TEST_F(GuiTest, RunReturnsOnceTheApplicationIsTerminated) {
+  TestForm->Ticker->OnTimer = [](TObject*) { Application->Terminate(); };
+  TestForm->Ticker->SetEnabled(true);
+  Application->Run();
+  EXPECT_TRUE(Application->Terminated());
+  TestForm->Ticker->SetEnabled(false);
+}
+
+}  // namespace
