@@ -7,13 +7,16 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono/Gecko download prompts, no desktop menu entries from the prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-# Creates the prefix once; later calls cost nothing.
+# Creates the prefix once; later calls cost nothing. Bump the marker when the set-up changes.
 wine_prefix_init() {
-  if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
+  local marker=$WINEPREFIX/.velmora-ready-2
+  if [ ! -f "$marker" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1
+    # Without a window manager (Xvfb), managed windows make Wine wait ~2 s at every hide.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/.velmora-ready"
+    touch "$marker"
   fi
 }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build make g++
+  cmake ninja-build make g++ perl
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64
   googletest
