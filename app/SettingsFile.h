@@ -1,0 +1,35 @@
+// The settings file "Velmora.ini" in the program folder and the ways its values are stored.
+//
+// Every operation opens its own TSettingsFile, uses it and lets it go before it returns: nothing
+// is cached, every write reaches the file at once and every read sees the file as it is now.
+// Each reader passes its own default; some keys have different defaults in different readers.
+#pragma once
+
+#include <vcl/vcl.h>
+
+// The program folder with a trailing backslash, and ExeDir + "Velmora.ini".
+extern String ExeDir;
+extern String IniPath;
+
+class TSettingsFile : public TIniFile {
+public:
+  TSettingsFile() : TIniFile(IniPath) {}
+  explicit TSettingsFile(const String& path) : TIniFile(path) {}
+
+  // Decimal integer, "0x" hexadecimal, or a label's text with its leading blanks ("  60").
+  // Absent, blank or unreadable: the default.
+  int Int(const String& section, const String& key, int defaultValue);
+  // Integer switch: on only when the value is exactly 1 (2 is off).
+  bool On(const String& section, const String& key, int defaultValue);
+  // Text switch: the whole text, case-sensitively, equals `literal` ("01" is not "1").
+  bool Switch(const String& section, const String& key, const String& defaultText, const String& literal);
+  // Decimal number with the locale's separator; unreadable text gives the default.
+  float Float(const String& section, const String& key, float defaultValue);
+  // Free text; a present empty value is "".
+  String Text(const String& section, const String& key, const String& defaultValue);
+
+  // Plain decimal text.
+  void WriteInt(const String& section, const String& key, int value);
+  // Text as it stands: editors store label captions ("%3d", "%.2f") this way.
+  void WriteText(const String& section, const String& key, const String& text);
+};
