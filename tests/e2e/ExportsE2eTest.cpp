@@ -6,9 +6,11 @@
 #include "E2eSupport.h"
 #include "Exports.h"
 
+using e2e::LibraryE2e;
+
 namespace {
 
-class ExportsE2e : public e2e::LibraryE2e {
+class ExportsE2e : public LibraryE2e {
  protected:
   void SetUp() override {
     LibraryE2e::SetUp();
@@ -166,6 +168,28 @@ TEST_F(ExportsE2e, SystemQueriesAnswerFromWindows) {
   const LONG rc = RegGetValueA(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", "~MHz",
                                RRF_RT_REG_DWORD, nullptr, &mhz, &size);
   EXPECT_EQ(VELMORA_EXPORT(dll_, Get_CPU_Speed)(), rc == ERROR_SUCCESS ? static_cast<int>(mhz) : 0);
+}
+
+// The demo's start value reaches the chip: its temperatures wander within a few degrees.
+TEST_F(LibraryE2e, DemoStartValueMakesTemperaturesWander) {
+  simhost::StartScenario s;
+  s.chip.demo = 1;
+  UseScenario(s);
+  HMODULE dll = Load();
+  ASSERT_NE(dll, nullptr);
+  auto temperature = VELMORA_EXPORT(dll, GetLPCTemperatureValue);
+  bool moved = false;
+  for (int tries = 0; tries < 40 && !moved; ++tries) {
+    Sleep(250);
+    for (int c = 1; c <= 3; ++c) {
+      uint8_t t = 0;
+      ASSERT_EQ(temperature(c, &t), 1);
+      EXPECT_LE(std::abs(t - s.chip.temperature[c - 1]), 4);
+      moved |= t != s.chip.temperature[c - 1];
+    }
+  }
+  EXPECT_TRUE(moved);
+  ASSERT_TRUE(FreeLibrary(dll));
 }
 
 }  // namespace
