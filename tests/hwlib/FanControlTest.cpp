@@ -268,6 +268,30 @@ TEST_F(FanControl, ChipWideRegistersAndTheCaseOpenLatch) {
   EXPECT_TRUE(PortLog().empty());
 }
 
+// A map that names no register for a call: register 0 is never touched and the call is not done.
+TEST_F(FanControl, AbsentRegistersAreNeverTouched) {
+  IOData.mFan[2] = FanRegisters{};
+  IOData.mFanSpeedMode = IOData.mFanDutyRate = IOData.mFan12Hystersis = 0;
+  int i = -1;
+  uint16_t w = 7;
+  float f = -1;
+  uint16_t c[3] = {};
+  EXPECT_EQ(GetLPCFanSpeed(3, &i), 0);
+  EXPECT_EQ(GetLPCFanExpectSpeed(3, &w), 0);
+  EXPECT_EQ(GetLPCFanSpeedMode(1, &i), 0);
+  EXPECT_EQ(GetLPCDutyCycle(1, &f), 0);
+  EXPECT_EQ(GetFanHysteresis(&i, &i), 0);
+  EXPECT_EQ(i, -1);
+  EXPECT_EQ(w, 7);
+  EXPECT_EQ(SetLPCFanExpectSpeed(3, 1), 0);
+  EXPECT_EQ(SetLPCMaxFanSpeed(3, 1), 0);
+  EXPECT_EQ(SetLPCTemperatureThreshold(3, 1, 2, 3, 4), 0);
+  EXPECT_EQ(SetFanMode(0x15), 0);
+  EXPECT_EQ(SetLPCFanSpeedMode(1, 1), 0);
+  EXPECT_EQ(ResetFanMaxCountNoFullSpeed(4, &c[0], &c[1], &c[2]), 0);
+  EXPECT_TRUE(PortLog().empty());
+}
+
 // Every write export stops at its first failed access; what it wrote before stays written.
 TEST_F(FanControl, AFailedAccessInAnyPositionEndsTheCallWithZero) {
   struct Call {
