@@ -29,6 +29,12 @@ simchip::Scenario ScenarioOf(const HarloxStartValues& v) {
   if (v.hasHwmPage) s.hwmPage = static_cast<uint8_t>(v.HwmPage);
   if (v.hasReg2C) s.reg2C = static_cast<uint8_t>(v.Reg2C);
   if (v.hasVariant) s.variant = static_cast<uint8_t>(v.Variant);
+  if (v.hasDemo) s.demo = v.Demo != 0;
+  const uint8_t hasRpm[kFanCount] = {v.hasFan1Rpm, v.hasFan2Rpm, v.hasFan3Rpm};
+  const uint32_t rpm[kFanCount] = {v.Fan1Rpm, v.Fan2Rpm, v.Fan3Rpm};
+  for (int n = 0; n < kFanCount; ++n) {
+    if (hasRpm[n]) s.fanRpm[n] = static_cast<uint16_t>(rpm[n] > 0xFFFF ? 0xFFFF : rpm[n]);
+  }
   return s;
 }
 #else
@@ -60,6 +66,9 @@ extern "C" void HarloxCoreStart(const HarloxStartValues* start) {
 extern "C" HarloxResult HarloxCoreControl(uint32_t code, void* buffer, uint32_t inLength, uint32_t outLength,
                                           uint32_t* replyLength) {
   Backend backend;
+#ifdef HARLOX_SIM
+  g_chip.Tick(HarloxClockMs());
+#endif
   harlox::Result r = harlox::HandlePortRequest(g_guard, backend, code, buffer, inLength, outLength, replyLength);
 #ifdef HARLOX_SIM
   if (r == harlox::Result::kUnknownCode) {

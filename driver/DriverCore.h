@@ -16,6 +16,9 @@ void HarloxCoreStart(const struct HarloxStartValues* start);
 enum HarloxResult HarloxCoreControl(uint32_t code, void* buffer, uint32_t inLength, uint32_t outLength,
                                     uint32_t* replyLength);
 
+/* A free-running millisecond clock, in the glue: the simulated chip's time. */
+uint32_t HarloxClockMs(void);
+
 /* Port access of the real build, in the glue. */
 void HarloxPortIn(uint16_t port, uint8_t* value);
 void HarloxPortOut(uint16_t port, uint8_t value);

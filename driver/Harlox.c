@@ -12,6 +12,13 @@ void HarloxPortIn(uint16_t port, uint8_t* value) { *value = READ_PORT_UCHAR((PUC
 
 void HarloxPortOut(uint16_t port, uint8_t value) { WRITE_PORT_UCHAR((PUCHAR)(ULONG_PTR)port, value); }
 
+uint32_t HarloxClockMs(void) {
+  LARGE_INTEGER frequency;
+  LARGE_INTEGER now = KeQueryPerformanceCounter(&frequency);
+  if (frequency.QuadPart <= 0) return 0;
+  return (uint32_t)(now.QuadPart / (frequency.QuadPart / 1000 ? frequency.QuadPart / 1000 : 1));
+}
+
 static int QueryDword(HANDLE key, PCWSTR name, uint32_t* value) {
   UNICODE_STRING u;
   union {

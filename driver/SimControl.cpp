@@ -15,6 +15,19 @@ Result RunCommand(simchip::Chip& chip, Command& c) {
     case kFailPort: chip.FailPort(static_cast<uint16_t>(c.a)); break;
     case kClearFailures: chip.ClearFailures(); break;
     case kClearLog: chip.ClearLog(); break;
+    case kSetTemperature: chip.SetTemperature(static_cast<int>(c.a), static_cast<uint8_t>(c.b)); break;
+    case kSetVoltage: chip.SetVoltage(static_cast<int>(c.a), static_cast<uint8_t>(c.b)); break;
+    case kSetFan: chip.SetFan(static_cast<int>(c.a), static_cast<uint16_t>(c.b > 0xFFFF ? 0xFFFF : c.b)); break;
+    case kOpenCase: chip.OpenCase(); break;
+    case kSetDrift: chip.SetDrift(c.a != 0); break;
+    case kGetSpeaker: {
+      const simchip::Chip::Speaker s = chip.SpeakerState();
+      c.value = s.on;
+      c.a = s.divisor;
+      c.b = s.hertz;
+      break;
+    }
+    case kGetFanRpm: c.value = chip.FanRpm(static_cast<int>(c.a)); break;
     default: return Result::kUnknownCode;
   }
   return Result::kOk;

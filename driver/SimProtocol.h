@@ -21,6 +21,13 @@ enum Op : uint32_t {
   kFailPort,           // a = port: every request to it fails
   kClearFailures,
   kClearLog,
+  kSetTemperature,  // a = channel 1..4, b = degrees (two's complement byte)
+  kSetVoltage,      // a = channel 0..10 (VCC3, VIN1..VIN8, VSB3, VBAT), b = register byte
+  kSetFan,          // a = fan 1..3, b = full-speed RPM; 0 = no fan
+  kOpenCase,        // the intrusion event: sets the case-open latch
+  kSetDrift,        // a = 1: temperatures wander and counts ripple; 0: frozen
+  kGetSpeaker,      // value = 1 while the speaker sounds; a = timer divisor, b = tone in Hz
+  kGetFanRpm,       // a = fan 1..3; value = the fan's present speed
 };
 
 struct Command {

@@ -6,7 +6,11 @@ namespace simchip {
 
 namespace {
 constexpr uint8_t kFloatingBus = 0xFF;  // what an undecoded port or a closed config space reads
-}
+constexpr uint16_t kTimerChannel2Port = 0x42;
+constexpr uint16_t kTimerControlPort = 0x43;
+constexpr uint16_t kSpeakerPort = 0x61;
+constexpr uint32_t kTimerClockHz = 1193182;
+}  // namespace
 
 Scenario DefaultScenario(uint16_t chipId) {
   Scenario s{};
@@ -16,6 +20,13 @@ Scenario DefaultScenario(uint16_t chipId) {
   s.hwmBase = 0x0290;
   const IOData_t* layout = LayoutFor(chipId);
   s.hwmPage = layout ? layout->mHwMonitorPage : 4;
+  const uint16_t rpm[kFanCount] = {3000, 2250, 1800};
+  const uint8_t temperature[regmap::kTemperatureCount] = {45, 37, 33, 30};
+  // Bytes behind the board's dividers: 3.3 V / 2, 1.2 V core, 12 V / 8, 5 V / 3, ...
+  const uint8_t voltage[regmap::kVoltageCount] = {206, 150, 188, 209, 191, 125, 188, 220, 100, 206, 190};
+  for (int i = 0; i < kFanCount; ++i) s.fanRpm[i] = rpm[i];
+  for (int i = 0; i < regmap::kTemperatureCount; ++i) s.temperature[i] = temperature[i];
+  for (int i = 0; i < regmap::kVoltageCount; ++i) s.voltage[i] = voltage[i];
   return s;
 }
 
@@ -36,6 +47,19 @@ void Chip::Reset(const Scenario& scenario) {
   variantUnlocked_ = false;
   hwmIndex_ = 0;
   for (uint8_t& r : hwm_) r = 0;
+  layout_ = LayoutFor(scenario.chipId);
+  clockMs_ = 0;
+  clockSet_ = false;
+  pendingMs_ = 0;
+  steps_ = 0;
+  random_ = scenario.chipId;
+  gate_ = 0;
+  refresh_ = 0;
+  timerAccess_ = 3;
+  timerHighNext_ = false;
+  timerDivisor_ = 0;
+  timerLoaded_ = false;
+  PowerOn();
   ClearFailures();
   requests_ = 0;
   logTotal_ = 0;
@@ -98,6 +122,8 @@ bool Chip::In(uint16_t port, uint8_t* value) {
     v = hwmIndex_;
   } else if (HwmIndexPort() && port == HwmIndexPort() + 1) {
     v = hwm_[hwmIndex_];
+  } else if (port == kSpeakerPort) {
+    v = ReadSpeakerGate();
   }
   *value = v;
   Record(port, v, 0);
@@ -119,7 +145,13 @@ bool Chip::Out(uint16_t port, uint8_t value) {
   } else if (HwmIndexPort() && port == HwmIndexPort()) {
     hwmIndex_ = value;
   } else if (HwmIndexPort() && port == HwmIndexPort() + 1) {
-    hwm_[hwmIndex_] = value;
+    WriteHwm(value);
+  } else if (port == kSpeakerPort) {
+    gate_ = value & 0x0F;  // the upper bits are status, read-only
+  } else if (port == kTimerControlPort) {
+    WriteTimerControl(value);
+  } else if (port == kTimerChannel2Port) {
+    WriteTimerData(value);
   }
   return true;
 }
@@ -186,6 +218,48 @@ void Chip::WriteConfig(uint8_t value) {
       unlockPos_ = value == superio::kVariantUnlock[0] ? 1 : 0;
     }
   }
+}
+
+// PC speaker: port 0x61 bit 0 gates timer channel 2, bit 1 lets its output reach the
+// speaker; bits 2 and 3 are the NMI check enables. Bit 4 toggles with the memory refresh
+// and bit 5 follows the timer output, neither writable.
+uint8_t Chip::ReadSpeakerGate() {
+  refresh_ ^= 0x10;
+  uint8_t timerOut = (gate_ & 0x01) && timerLoaded_ ? 0x20 : 0x00;
+  return static_cast<uint8_t>(gate_ | refresh_ | timerOut);
+}
+
+void Chip::WriteTimerControl(uint8_t value) {
+  // Only channel 2 is wired to the speaker; a counter latch (access 0) changes nothing.
+  uint8_t access = (value >> 4) & 0x03;
+  if ((value >> 6) != 2 || access == 0) return;
+  timerAccess_ = access;
+  timerHighNext_ = access == 2;
+  timerLoaded_ = false;
+}
+
+void Chip::WriteTimerData(uint8_t value) {
+  if (timerHighNext_) {
+    timerDivisor_ = static_cast<uint16_t>((timerDivisor_ & 0x00FF) | (value << 8));
+    if (timerAccess_ == 2) timerDivisor_ &= 0xFF00;
+    timerLoaded_ = true;
+    timerHighNext_ = timerAccess_ == 2;
+    return;
+  }
+  timerDivisor_ = static_cast<uint16_t>(timerAccess_ == 1 ? value : (timerDivisor_ & 0xFF00) | value);
+  if (timerAccess_ == 1) {
+    timerLoaded_ = true;
+  } else {
+    timerHighNext_ = true;  // the high byte completes the count
+  }
+}
+
+Chip::Speaker Chip::SpeakerState() const {
+  Speaker s{};
+  s.divisor = timerDivisor_ ? timerDivisor_ : 0x10000;
+  s.hertz = kTimerClockHz / s.divisor;
+  s.on = (gate_ & 0x03) == 0x03 && timerLoaded_;
+  return s;
 }
 
 }  // namespace simchip

@@ -1,7 +1,10 @@
-// The simulated Super I/O chip: configuration space, hardware-monitor register file and
-// a log of every port access. Pure C++ with no OS calls, no heap, no exceptions and no
-// constructors, so it links into the kernel driver (as a zero-initialised global) and into
-// in-process tests alike. Call Reset() before use.
+// The simulated Super I/O chip: configuration space, a hardware monitor with a fan and
+// sensor model, the PC speaker, and a log of every port access. Pure C++ with no OS calls,
+// no heap, no exceptions and no constructors, so it links into the kernel driver (as a
+// zero-initialised global) and into in-process tests alike. Call Reset() before use.
+//
+// Time comes from the caller (Tick): the model has no clock of its own, so tests decide
+// when fans spin up and whether temperatures drift.
 #pragma once
 #include <stdint.h>
 
@@ -20,11 +23,15 @@ struct Scenario {
   uint8_t hwmPage;      // logical device number of the hardware monitor
   uint8_t reg2C;        // global configuration register 0x2C
   uint8_t variant;      // variant register behind the unlock sequence (0x1210)
-  uint8_t reserved;
+  uint8_t demo;         // nonzero: temperatures drift and fan counts ripple as time passes
+  uint16_t fanRpm[kFanCount];  // each fan's speed at full duty; 0 = no fan on that header
+  uint8_t temperature[regmap::kTemperatureCount];  // channels 1 to 4, degrees (two's complement)
+  uint8_t voltage[regmap::kVoltageCount];          // register bytes (x 0.008 V), channel order
 };
 
 // The chip `chipId` at 0x4E/0x4F with its hardware monitor at 0x290 (index port 0x295),
-// in the logical device its register map names.
+// in the logical device its register map names; three fans (3000, 2250 and 1800 RPM at
+// full speed), a warm desktop's temperatures and nominal voltages; no drift.
 Scenario DefaultScenario(uint16_t chipId = kDefaultChip);
 
 // Register map of every chip ID the simulation ships a section for; nullptr otherwise.
@@ -49,6 +56,10 @@ class Chip {
   bool In(uint16_t port, uint8_t* value);
   bool Out(uint16_t port, uint8_t value);
 
+  // Moves the model to `nowMs` (a free-running millisecond clock, wrapping) in 50 ms steps.
+  // The first call after Reset only sets the clock.
+  void Tick(uint32_t nowMs);
+
   // Steering.
   void SetHwmRegister(uint8_t index, uint8_t value) { hwm_[index] = value; }
   uint8_t HwmRegister(uint8_t index) const { return hwm_[index]; }
@@ -56,6 +67,23 @@ class Chip {
   void FailRequest(uint32_t n);  // the nth request from now fails (1 = the next); 0 = off
   void FailPort(uint16_t port);  // every request to this port fails
   void ClearFailures();
+  // The model; channels and fans are numbered from 1, voltages 0..10 in channel order.
+  // Calls for a channel the chip's register map lacks change nothing.
+  void SetTemperature(int channel, uint8_t degrees);  // the value drift wanders around
+  void SetVoltage(int channel, uint8_t value);
+  void SetFan(int fan, uint16_t fullRpm);  // 0 = remove the fan
+  void SetDrift(bool on) { scenario_.demo = on; }
+  void OpenCase();                         // the intrusion event: sets the latch
+  uint16_t FanRpm(int fan) const { return fan >= 1 && fan <= kFanCount ? rpm_[fan - 1] : 0; }
+  bool CaseBeeping() const;                // latch set and its beep enabled
+
+  struct Speaker {
+    bool on;           // gate and data bits set with a divisor loaded
+    uint32_t divisor;  // 1..65536
+    uint32_t hertz;    // of the 1.193182 MHz timer clock
+  };
+  Speaker SpeakerState() const;
+
   const Scenario& scenario() const { return scenario_; }
   bool InConfigMode() const { return configMode_; }
   bool VariantUnlocked() const { return variantUnlocked_; }
@@ -74,6 +102,17 @@ class Chip {
   uint8_t ReadConfig();
   void WriteConfig(uint8_t value);
   void WriteConfigIndex(uint8_t value);
+  void WriteHwm(uint8_t value);
+  void PowerOn();
+  void Step();
+  uint32_t TargetRpm(int fan) const;
+  int8_t MappedTemperature(int fan) const;
+  void PublishCounts();
+  void PublishTemperature(int channel);
+  uint32_t Random();
+  uint8_t ReadSpeakerGate();
+  void WriteTimerControl(uint8_t value);
+  void WriteTimerData(uint8_t value);
 
   Scenario scenario_;
   // Configuration space.
@@ -88,6 +127,22 @@ class Chip {
   // Hardware monitor.
   uint8_t hwmIndex_;
   uint8_t hwm_[256];
+  const IOData_t* layout_;  // the register map the model follows; nullptr: a plain register file
+  // The model.
+  uint16_t rpm_[kFanCount];
+  int8_t drift_[regmap::kTemperatureCount];
+  uint32_t clockMs_;
+  bool clockSet_;
+  uint32_t pendingMs_;
+  uint32_t steps_;
+  uint32_t random_;
+  // PC speaker: port 0x61's writable low nibble and timer channel 2.
+  uint8_t gate_;
+  uint8_t refresh_;
+  uint8_t timerAccess_;  // 1 low byte, 2 high byte, 3 low then high
+  bool timerHighNext_;
+  uint16_t timerDivisor_;
+  bool timerLoaded_;
   // Failures and log.
   uint32_t requests_;
   uint32_t failAt_;

@@ -20,6 +20,8 @@ headless=
 xvfb_up
 wineserver_up
 trap 'wineserver_down; xvfb_down' EXIT
+# The demo chip: temperatures wander and fan counts ripple (read when the driver starts).
+wine reg add 'HKLM\SOFTWARE\Velmora\SimChip' /v Demo /t REG_DWORD /d 1 /f >/dev/null 2>&1
 
 stage=$VELMORA_BUILD/win64/Velmora
 cd "$stage"

@@ -24,6 +24,8 @@ std::string StoreStartScenario(const StartScenario& s) {
       {"HwmPage", s.chip.hwmPage, true},       {"Reg2C", s.chip.reg2C, true},
       {"Variant", s.chip.variant, true},       {"FailRequest", s.failRequest, s.failRequest != 0},
       {"FailPort", static_cast<uint32_t>(s.failPort), s.failPort >= 0},
+      {"Demo", s.chip.demo, true},             {"Fan1Rpm", s.chip.fanRpm[0], true},
+      {"Fan2Rpm", s.chip.fanRpm[1], true},     {"Fan3Rpm", s.chip.fanRpm[2], true},
   };
   std::string error;
   for (const auto& v : values) {
@@ -80,41 +82,25 @@ bool Device::Reset(const simchip::Scenario& s) {
   return Command(&c);
 }
 
-bool Device::SetHwmRegister(uint8_t index, uint8_t value) {
-  harlox::sim::Command c{harlox::sim::kSetHwmRegister, index, value, 0, {}};
-  return Command(&c);
-}
-
-bool Device::GetHwmRegister(uint8_t index, uint8_t* value) {
-  harlox::sim::Command c{harlox::sim::kGetHwmRegister, index, 0, 0, {}};
+bool Device::Send(uint32_t op, uint32_t a, uint32_t b, uint32_t* value) {
+  harlox::sim::Command c{op, a, b, 0, {}};
   if (!Command(&c)) return false;
-  *value = static_cast<uint8_t>(c.value);
+  if (value) *value = c.value;
   return true;
 }
 
-bool Device::SetConfigRegister(uint8_t index, uint8_t value) {
-  harlox::sim::Command c{harlox::sim::kSetConfigRegister, index, value, 0, {}};
-  return Command(&c);
+bool Device::GetHwmRegister(uint8_t index, uint8_t* value) {
+  uint32_t v = 0;
+  if (!Send(harlox::sim::kGetHwmRegister, index, 0, &v)) return false;
+  *value = static_cast<uint8_t>(v);
+  return true;
 }
 
-bool Device::FailRequest(uint32_t n) {
-  harlox::sim::Command c{harlox::sim::kFailRequest, n, 0, 0, {}};
-  return Command(&c);
-}
-
-bool Device::FailPort(uint16_t port) {
-  harlox::sim::Command c{harlox::sim::kFailPort, port, 0, 0, {}};
-  return Command(&c);
-}
-
-bool Device::ClearFailures() {
-  harlox::sim::Command c{harlox::sim::kClearFailures, 0, 0, 0, {}};
-  return Command(&c);
-}
-
-bool Device::ClearLog() {
-  harlox::sim::Command c{harlox::sim::kClearLog, 0, 0, 0, {}};
-  return Command(&c);
+bool Device::GetSpeaker(Speaker* speaker) {
+  harlox::sim::Command c{harlox::sim::kGetSpeaker, 0, 0, 0, {}};
+  if (!Command(&c)) return false;
+  *speaker = Speaker{c.value != 0, c.a, c.b};
+  return true;
 }
 
 bool Device::ReadLog(std::vector<simchip::LogEntry>* entries) {

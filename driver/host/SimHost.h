@@ -38,17 +38,32 @@ class Device {
   bool Control(DWORD code, void* in, DWORD inLength, void* out, DWORD outLength, DWORD* returned);
 
   bool Reset(const simchip::Scenario& s);
-  bool SetHwmRegister(uint8_t index, uint8_t value);
+  bool SetHwmRegister(uint8_t index, uint8_t value) { return Send(harlox::sim::kSetHwmRegister, index, value); }
   bool GetHwmRegister(uint8_t index, uint8_t* value);
-  bool SetConfigRegister(uint8_t index, uint8_t value);
-  bool FailRequest(uint32_t n);
-  bool FailPort(uint16_t port);
-  bool ClearFailures();
-  bool ClearLog();
+  bool SetConfigRegister(uint8_t index, uint8_t value) { return Send(harlox::sim::kSetConfigRegister, index, value); }
+  bool FailRequest(uint32_t n) { return Send(harlox::sim::kFailRequest, n); }
+  bool FailPort(uint16_t port) { return Send(harlox::sim::kFailPort, port); }
+  bool ClearFailures() { return Send(harlox::sim::kClearFailures); }
+  bool ClearLog() { return Send(harlox::sim::kClearLog); }
   bool ReadLog(std::vector<simchip::LogEntry>* entries);
+
+  // The chip's model (see harlox::sim::Op for the numbering).
+  bool SetTemperature(int channel, uint8_t degrees) { return Send(harlox::sim::kSetTemperature, channel, degrees); }
+  bool SetVoltage(int channel, uint8_t value) { return Send(harlox::sim::kSetVoltage, channel, value); }
+  bool SetFan(int fan, uint16_t fullRpm) { return Send(harlox::sim::kSetFan, fan, fullRpm); }
+  bool OpenCase() { return Send(harlox::sim::kOpenCase); }
+  bool SetDrift(bool on) { return Send(harlox::sim::kSetDrift, on); }
+  bool GetFanRpm(int fan, uint32_t* rpm) { return Send(harlox::sim::kGetFanRpm, fan, 0, rpm); }
+  struct Speaker {
+    bool on;
+    uint32_t divisor;
+    uint32_t hertz;
+  };
+  bool GetSpeaker(Speaker* speaker);
 
  private:
   bool Command(harlox::sim::Command* c);
+  bool Send(uint32_t op, uint32_t a = 0, uint32_t b = 0, uint32_t* value = nullptr);
   HANDLE handle_;
 };
 

@@ -87,6 +87,42 @@ inline constexpr FanField kFanFields[] = {
 #undef VELMORA_ROW
 };
 
+// Voltage channels in the order the library and the program number them: VCC3, VIN1 to
+// VIN8, VSB3, VBAT (bit 10 down to bit 0 of the voltage-enable mask).
+constexpr int kVoltageCount = 11;
+inline constexpr uint8_t IOData_t::*kVoltageFields[kVoltageCount] = {
+    &IOData_t::mVcc3VR, &IOData_t::mVin1R, &IOData_t::mVin2R, &IOData_t::mVin3R,
+    &IOData_t::mVin4R,  &IOData_t::mVin5R, &IOData_t::mVin6R, &IOData_t::mVin7R,
+    &IOData_t::mVin8R,  &IOData_t::mVSB3VR, &IOData_t::mVBAT3VR};
+
+// Temperature channels 1 to 4.
+constexpr int kTemperatureCount = 4;
+inline constexpr uint8_t IOData_t::*kTemperatureFields[kTemperatureCount] = {
+    &IOData_t::mTemperature1, &IOData_t::mTemperature2, &IOData_t::mTemperature3, &IOData_t::mTemperature4};
+
+// A fan's table: four boundary temperatures and five section speeds, both falling from
+// first to last; a reduced table (any mode but 45) uses the first two and three.
+constexpr int kBoundCount = 4;
+constexpr int kSectionCount = 5;
+inline constexpr uint8_t FanRegisters::*kBoundFields[kBoundCount] = {
+    &FanRegisters::Bound1Temperature, &FanRegisters::Bound2Temperature, &FanRegisters::Bound3Temperature,
+    &FanRegisters::Bound4Temperature};
+inline constexpr uint8_t FanRegisters::*kSectionFields[kSectionCount] = {
+    &FanRegisters::SectionSP1, &FanRegisters::SectionSP2, &FanRegisters::SectionSP3, &FanRegisters::SectionSP4,
+    &FanRegisters::SectionSP5};
+constexpr int BoundsUsed(uint8_t tableMode) { return tableMode == kFullFanTable ? kBoundCount : 2; }
+constexpr int SectionsUsed(uint8_t tableMode) { return tableMode == kFullFanTable ? kSectionCount : 3; }
+
+// Fan n's two-bit field (n = 1..3, and 4 for the top field) in the fan-mode and duty-rate
+// registers; in the fan-mode field the low bit selects the duty unit, the high bit manual mode.
+constexpr int FanFieldShift(int fan) { return 2 * (fan - 1); }
+constexpr uint8_t kUnitBit = 0x01;
+constexpr uint8_t kManualBit = 0x02;
+
+// Fan counts: RPM = 1500000 / count; the counter stops at 0x0FFF for a stopped fan.
+constexpr uint32_t kCountPerRpm = 1500000;
+constexpr uint16_t kStoppedCount = 0x0FFF;
+
 // Every field at its default, as a section with only "HWMonitorPage" would load.
 constexpr IOData_t Defaults() {
   IOData_t d{};

@@ -26,6 +26,7 @@ HANDLE SimTransport::Open(const char* path) {
 
 BOOL SimTransport::Control(HANDLE device, DWORD code, PORT_COMMAND* record) {
   EXPECT_EQ(device, kDevice);
+  if (clockMs) chip.Tick(*clockMs);
   // The driver answers on a copy of the buffer; a failed request hands nothing back.
   PORT_COMMAND buffer = *record;
   uint32_t reply = 0;
@@ -144,6 +145,7 @@ void Harness::SetUp() {
   hwlib::SetLibraryFolder(folder_.c_str());
   transport_.chip.Reset(simchip::DefaultScenario(0x1007));
   transport_.guard.Reset();
+  transport_.clockMs = &sleeper_.nowMs;
   hwlib::SetSeams(hwlib::Seams{&transport_, &trace_, &sleeper_, &services_});
   // Module state as a fresh load finds it.
   Port_Command = PORT_COMMAND{};
@@ -180,6 +182,50 @@ std::vector<std::string> Harness::PortLog() const {
     snprintf(text, sizeof text, "%c %x %02x%s", (e.flags & simchip::LogEntry::kWrite) ? 'w' : 'r', e.port, e.value,
              (e.flags & simchip::LogEntry::kFailed) ? " !" : "");
     out.push_back(text);
+  }
+  return out;
+}
+
+void Harness::UseLayout(const simchip::Scenario& s) {
+  const IOData_t* layout = simchip::LayoutFor(s.chipId);
+  ASSERT_NE(layout, nullptr);
+  char section[64];
+  snprintf(section, sizeof section, "[%.4x]\r\nHWMonitorPage=%d\r\n", s.chipId, layout->mHwMonitorPage);
+  WriteMap(section);
+  UseChip(s);
+  ProbeChip();
+  IOData = *layout;
+  ClearRecords();
+}
+
+std::vector<std::string> Harness::RegisterLog() const {
+  std::vector<std::string> out;
+  const uint16_t index = static_cast<uint16_t>(BaseAddress);
+  std::string pending;  // the register an index write selected
+  for (uint32_t i = 0; i < transport_.chip.LogSize(); ++i) {
+    const simchip::LogEntry e = transport_.chip.LogAt(i);
+    const bool write = e.flags & simchip::LogEntry::kWrite;
+    const char* failed = (e.flags & simchip::LogEntry::kFailed) ? " !" : "";
+    char text[32];
+    if (e.port == index && write) {
+      snprintf(text, sizeof text, "%02x", e.value);
+      pending = text;
+    } else if (e.port == index + 1) {
+      if (write) {
+        snprintf(text, sizeof text, "w %s=%02x%s", pending.c_str(), e.value, failed);
+      } else {
+        snprintf(text, sizeof text, "r %s%s", pending.c_str(), failed);
+      }
+      out.push_back(text);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Harness::RegisterWrites() const {
+  std::vector<std::string> out;
+  for (const std::string& a : RegisterLog()) {
+    if (a[0] == 'w') out.push_back(a);
   }
   return out;
 }

@@ -18,6 +18,7 @@ class SimTransport : public hwlib::Transport {
  public:
   simchip::Chip chip{};
   harlox::PortGuard guard{};
+  const uint32_t* clockMs = nullptr;  // the chip moves to this time before each request
   bool failOpen = false;
   int opens = 0;
   int closes = 0;
@@ -33,10 +34,16 @@ class TraceLines : public hwlib::TraceSink {
   void Write(const char* line) override;
 };
 
+// Sleeps return at once but move a virtual clock, so the simulated fans spin up while the
+// library waits for them.
 class InstantSleeper : public hwlib::Sleeper {
  public:
   std::vector<DWORD> sleeps;
-  void Sleep(DWORD milliseconds) override { sleeps.push_back(milliseconds); }
+  uint32_t nowMs = 0;
+  void Sleep(DWORD milliseconds) override {
+    sleeps.push_back(milliseconds);
+    nowMs += milliseconds;
+  }
 };
 
 // A service control manager with one service slot.
@@ -86,6 +93,15 @@ class Harness : public ::testing::Test {
   void ClearRecords();
   // Finds the chip without the load around it, so the driver core learns the monitor's ports.
   void ProbeChip() { ASSERT_EQ(ProbeLPCChip(), 1); }
+  // The simulated chip `s` found, with the register map the shipped IOSetting.ini gives it;
+  // records cleared.
+  void UseLayout(const simchip::Scenario& s);
+  void UseLayout(uint16_t chipId) { UseLayout(simchip::DefaultScenario(chipId)); }
+  // Hardware-monitor accesses since the last clear, from the port log: "r a0" for a read of
+  // register 0xA0, "w 96=3f" for a write; a failed data request ends in " !".
+  std::vector<std::string> RegisterLog() const;
+  // Only the writes of RegisterLog().
+  std::vector<std::string> RegisterWrites() const;
 
   SimTransport transport_;
   TraceLines trace_;

@@ -1,0 +1,160 @@
+// Full-speed calibration: drive the fans up, let them settle, average five readings of each
+// count and store them as the fans' full-speed counts, then put back the fan modes, the
+// expected values and the duty rate. Blocks its caller for five to six and a half seconds.
+#include "Exports.h"
+#include "Registers.h"
+
+namespace {
+
+using hwlib::FanBlock;
+using hwlib::kNoFanMark;
+using hwlib::Pause;
+using hwlib::ReadPair;
+using hwlib::ReadReg;
+using hwlib::WritePair;
+using hwlib::WriteReg;
+
+constexpr int kPasses = 5;
+// An average this slow (1000 RPM), or the stopped counter, means no usable fan.
+constexpr uint32_t kSlowestCount = 1500;
+constexpr uint8_t kAllFansMask = 0x07;
+constexpr uint8_t kManualDutyAll = 0x3F;   // fans 1 to 3 manual, duty unit
+constexpr uint8_t kManualCountAll = 0x2A;  // fans 1 to 3 manual, speed unit
+constexpr uint8_t kFullDutyByte = 0xFF;
+constexpr uint8_t kFaultTimeBit = 0x80;
+constexpr DWORD kSettleMs = 100;
+constexpr DWORD kSpinUpMs = 5000;
+// Chip 0x1001 runs fan 1 from register 0x2D; it needs the fault-time bit and a slow duty
+// rate before it lets go, and a second at its old duty before its expected value returns.
+constexpr uint16_t kChip1001 = 0x1001;
+constexpr uint8_t kFanOneDuty1001 = 0x2D;
+constexpr uint8_t kLowestDuty1001 = 10;
+constexpr uint8_t kDutyRate1001 = 0x40;
+constexpr DWORD kFanOneReturnMs = 1000;
+
+struct Style {
+  bool traced;      // the "@@@" lines and the pause before the duty rate is raised
+  uint32_t mask;    // fans whose counts are stored: bit 0 fan 1 .. bit 2 fan 3
+  uint8_t way;      // mManualModeWay: duty unit (3) or speed unit (anything else)
+};
+
+uint16_t AverageCount(uint32_t sum) {
+  const uint32_t average = sum / kPasses;
+  return average >= kSlowestCount ? kNoFanMark : static_cast<uint16_t>(average);
+}
+
+bool InMask(uint32_t mask, int fan) { return mask & (1u << (fan - 1)); }
+
+// Five passes over the fans in mask, back to back; the sums of their counts.
+bool SumCounts(uint32_t mask, uint32_t sums[kFanCount]) {
+  for (int pass = 0; pass < kPasses; ++pass) {
+    for (int fan = 1; fan <= kFanCount; ++fan) {
+      if (!InMask(mask, fan)) continue;
+      const FanRegisters& f = *FanBlock(fan);
+      uint16_t count;
+      if (!ReadPair(f.Speed_MSB, f.Speed_LSB, &count)) return false;
+      sums[fan - 1] += count;
+    }
+  }
+  return true;
+}
+
+// Full speed through the chip's manual mode. Only a mask of all three fans switches the
+// fan modes; the expected values of all three are written whatever the mask.
+bool DriveUp(uint32_t mask, uint8_t way) {
+  const bool duty = way == hwlib::kWayDuty;
+  if ((mask & 0xFF) == kAllFansMask && !WriteReg(IOData.mFanSpeedMode, duty ? kManualDutyAll : kManualCountAll)) {
+    return false;
+  }
+  for (int fan = 1; fan <= kFanCount; ++fan) {
+    const FanRegisters& f = *FanBlock(fan);
+    if (duty ? !WriteReg(f.ExpectSPD_LSB, kFullDutyByte) : !WritePair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int Calibrate(const Style& style, uint16_t* counts[kFanCount]) {
+  const bool chip1001 = IOData.mIC_ID == kChip1001;
+  uint8_t fanOneDuty = 0;
+  if (chip1001) {
+    if (!ReadReg(kFanOneDuty1001, &fanOneDuty)) return 0;
+    if (style.traced) DebugTrace("@@@@@@@@@@@@@@@ current duty %x ", fanOneDuty);
+    if (fanOneDuty < kLowestDuty1001) fanOneDuty = kLowestDuty1001;
+  }
+  uint8_t faultTime;
+  if (!ReadReg(IOData.mFanFaultTime, &faultTime)) return 0;
+  if (style.traced) DebugTrace("@@@@@@@@@@@@@@@ 9F-1 %x ", faultTime);
+  if (chip1001) {
+    if (!WriteReg(IOData.mFanFaultTime, kFaultTimeBit)) return 0;
+    Pause(kSettleMs);
+    if (!WriteReg(IOData.mFanDutyRate, kDutyRate1001)) return 0;
+    Pause(kSettleMs);
+  }
+  // The fault-time bit stays cleared afterwards.
+  if (!WriteReg(IOData.mFanFaultTime, faultTime & ~kFaultTimeBit)) return 0;
+  Pause(kSettleMs);
+
+  uint8_t dutyRate, fanMode;
+  if (!ReadReg(IOData.mFanDutyRate, &dutyRate)) return 0;
+  if (style.traced) Pause(kSettleMs);
+  if (!WriteReg(IOData.mFanDutyRate, 0xFF)) return 0;  // the fastest rate for every fan
+  if (!ReadReg(IOData.mFanSpeedMode, &fanMode)) return 0;
+  uint16_t expected[kFanCount];
+  for (int fan = 1; fan <= kFanCount; ++fan) {
+    const FanRegisters& f = *FanBlock(fan);
+    if (!ReadPair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, &expected[fan - 1])) return 0;
+  }
+
+  if (!DriveUp(style.mask, style.way)) return 0;
+  Pause(kSpinUpMs);
+  uint32_t sums[kFanCount] = {};
+  if (!SumCounts(kAllFansMask, sums)) return 0;
+
+  for (int fan = 1; fan <= kFanCount; ++fan) {
+    if (!InMask(style.mask, fan)) continue;
+    const FanRegisters& f = *FanBlock(fan);
+    const uint16_t count = AverageCount(sums[fan - 1]);
+    if (sums[fan - 1] / kPasses >= kSlowestCount) *counts[fan - 1] = count;  // a missing fan is told first
+    if (!WritePair(f.FullSpeed_MSB, f.FullSpeed_LSB, count)) return 0;
+    *counts[fan - 1] = count;
+  }
+
+  if (chip1001) {
+    if (!WriteReg(IOData.mFan[0].ExpectSPD_LSB, fanOneDuty)) return 0;
+    Pause(kFanOneReturnMs);
+  }
+  if (!WriteReg(IOData.mFanSpeedMode, fanMode)) return 0;
+  for (int fan = 1; fan <= kFanCount; ++fan) {
+    const FanRegisters& f = *FanBlock(fan);
+    if (!WritePair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, expected[fan - 1])) return 0;
+  }
+  return WriteReg(IOData.mFanDutyRate, dutyRate) ? 1 : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int __cdecl ResetFanMaxCount(uint16_t* c1, uint16_t* c2, uint16_t* c3) {
+  uint16_t* counts[kFanCount] = {c1, c2, c3};
+  return Calibrate(Style{true, kAllFansMask, hwlib::kWayDuty}, counts);
+}
+
+int __cdecl SelectResetFanMaxCount(int mask, uint16_t* c1, uint16_t* c2, uint16_t* c3) {
+  uint16_t* counts[kFanCount] = {c1, c2, c3};
+  return Calibrate(Style{false, static_cast<uint32_t>(mask), IOData.mManualModeWay}, counts);
+}
+
+int __cdecl ResetFanMaxCountNoFullSpeed(int mask, uint16_t* c1, uint16_t* c2, uint16_t* c3) {
+  uint32_t sums[kFanCount] = {};
+  if (!SumCounts(static_cast<uint32_t>(mask), sums)) return 0;
+  uint16_t* counts[kFanCount] = {c1, c2, c3};
+  for (int fan = 1; fan <= kFanCount; ++fan) {
+    *counts[fan - 1] = InMask(static_cast<uint32_t>(mask), fan) ? AverageCount(sums[fan - 1]) : 0;
+  }
+  return 1;
+}
+
+}  // extern "C"
