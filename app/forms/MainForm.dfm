@@ -4057,6 +4057,7 @@ object MainForm: TMainForm
         Width = 81
         Height = 16
         Caption = 'CaseOpen'
+        Color = $002B221D
         Font.Color = clLime
         Font.Height = -11
         Font.Name = 'Arial'
@@ -4070,6 +4071,7 @@ object MainForm: TMainForm
         Width = 81
         Height = 17
         Caption = 'BeepAlarm'
+        Color = $002B221D
         Font.Color = clRed
         Font.Height = -11
         Font.Name = 'Arial'
@@ -4082,6 +4084,7 @@ object MainForm: TMainForm
         Width = 81
         Height = 17
         Caption = 'PCBeep'
+        Color = $002B221D
         Font.Color = clYellow
         Font.Height = -11
         Font.Name = 'Arial'
@@ -4095,6 +4098,7 @@ object MainForm: TMainForm
         Height = 18
         Hint = 'Smart Fan'
         Caption = 'Smart     '
+        Color = $002B221D
         Font.Color = clFuchsia
         Font.Height = -11
         Font.Name = 'Arial'
@@ -4108,6 +4112,7 @@ object MainForm: TMainForm
         Width = 90
         Height = 13
         Caption = 'CPU Temp'
+        Color = $002B221D
         Font.Color = clLime
         Font.Height = -11
         Font.Name = 'Arial'
@@ -4121,6 +4126,7 @@ object MainForm: TMainForm
         Width = 90
         Height = 13
         Caption = 'System Temp'
+        Color = $002B221D
         Font.Color = clLime
         Font.Height = -11
         Font.Name = 'Arial'
@@ -4134,6 +4140,7 @@ object MainForm: TMainForm
         Width = 69
         Height = 13
         Caption = 'CPU Fan'
+        Color = $002B221D
         Font.Color = clLime
         Font.Height = -11
         Font.Name = 'Arial'
@@ -4147,6 +4154,7 @@ object MainForm: TMainForm
         Width = 69
         Height = 13
         Caption = 'SYS Fan1'
+        Color = $002B221D
         Font.Color = clLime
         Font.Height = -11
         Font.Name = 'Arial'
@@ -4160,6 +4168,7 @@ object MainForm: TMainForm
         Width = 69
         Height = 13
         Caption = 'SYS Fan2'
+        Color = $002B221D
         Font.Color = clLime
         Font.Height = -11
         Font.Name = 'Arial'

@@ -1,0 +1,674 @@
+#include "UMainForm.h"
+
+TMainForm* MainForm;
+
+// Every component and handler of forms/MainForm.dfm, bound by name when the form loads.
+static const TFormBinding MainFormBindings[] = {
+    VCL_COMPONENT(TMainForm, n),
+    VCL_COMPONENT(TMainForm, LogoImage),
+    VCL_COMPONENT(TMainForm, CPUSpeedTitleLabel),
+    VCL_COMPONENT(TMainForm, CPUClockBevel),
+    VCL_COMPONENT(TMainForm, CPUClockLabel),
+    VCL_COMPONENT(TMainForm, CPUClockUnitLabel),
+    VCL_COMPONENT(TMainForm, CPUTypeLabel),
+    VCL_COMPONENT(TMainForm, MinLabel),
+    VCL_COMPONENT(TMainForm, MaxLabel),
+    VCL_COMPONENT(TMainForm, MemorySizeTitleLabel),
+    VCL_COMPONENT(TMainForm, MemorySizeBevel),
+    VCL_COMPONENT(TMainForm, MemorySizeLabel),
+    VCL_COMPONENT(TMainForm, MemorySizeUnitLabel),
+    VCL_COMPONENT(TMainForm, LeftRedEyeImage),
+    VCL_COMPONENT(TMainForm, RightRedEyeImage),
+    VCL_COMPONENT(TMainForm, ConvertWhichFanSpeedButton),
+    VCL_COMPONENT(TMainForm, NextPageSpeedButton),
+    VCL_COMPONENT(TMainForm, ConvertDegreeSpeedButton),
+    VCL_COMPONENT(TMainForm, StartUpSpeedButton),
+    VCL_COMPONENT(TMainForm, ConvertRpmTypeSpeedButton),
+    VCL_COMPONENT(TMainForm, CompanyTitleLabel),
+    VCL_COMPONENT(TMainForm, CompanyURLLabel),
+    VCL_COMPONENT(TMainForm, Image1),
+    VCL_COMPONENT(TMainForm, Notebook),
+    VCL_COMPONENT(TMainForm, Page1Image),
+    VCL_COMPONENT(TMainForm, NowTemperatureLabel),
+    VCL_COMPONENT(TMainForm, NowFanSpeedAndControlLabel),
+    VCL_COMPONENT(TMainForm, Page1VoltageLabel),
+    VCL_COMPONENT(TMainForm, SystemMsgLabel),
+    VCL_COMPONENT(TMainForm, Page1TempSignLabel),
+    VCL_COMPONENT(TMainForm, DegreeSignImage),
+    VCL_COMPONENT(TMainForm, DegreeCImage),
+    VCL_COMPONENT(TMainForm, DegreeFImage),
+    VCL_COMPONENT(TMainForm, Page1FanSignLabel),
+    VCL_COMPONENT(TMainForm, VLine1Image),
+    VCL_COMPONENT(TMainForm, HLine1Image),
+    VCL_COMPONENT(TMainForm, HLine2Image),
+    VCL_COMPONENT(TMainForm, ScrollMessage),
+    VCL_COMPONENT(TMainForm, GPULabel),
+    VCL_COMPONENT(TMainForm, TempBall1Image),
+    VCL_COMPONENT(TMainForm, GPUBevel),
+    VCL_COMPONENT(TMainForm, NowGPULabel),
+    VCL_COMPONENT(TMainForm, GPUScaleBevel),
+    VCL_COMPONENT(TMainForm, GPUScale1Shape),
+    VCL_COMPONENT(TMainForm, GPUScale2Shape),
+    VCL_COMPONENT(TMainForm, GPUScale3Shape),
+    VCL_COMPONENT(TMainForm, GPUScale4Shape),
+    VCL_COMPONENT(TMainForm, GPUScale5Shape),
+    VCL_COMPONENT(TMainForm, GPUScale6Shape),
+    VCL_COMPONENT(TMainForm, GPUScale7Shape),
+    VCL_COMPONENT(TMainForm, GPUScale8Shape),
+    VCL_COMPONENT(TMainForm, DRAMLabel),
+    VCL_COMPONENT(TMainForm, TempBall2Image),
+    VCL_COMPONENT(TMainForm, DRAMBevel),
+    VCL_COMPONENT(TMainForm, NowDRAMLabel),
+    VCL_COMPONENT(TMainForm, DRAMScaleBevel),
+    VCL_COMPONENT(TMainForm, DRAMScale1Shape),
+    VCL_COMPONENT(TMainForm, DRAMScale2Shape),
+    VCL_COMPONENT(TMainForm, DRAMScale3Shape),
+    VCL_COMPONENT(TMainForm, DRAMScale4Shape),
+    VCL_COMPONENT(TMainForm, DRAMScale5Shape),
+    VCL_COMPONENT(TMainForm, DRAMScale6Shape),
+    VCL_COMPONENT(TMainForm, DRAMScale7Shape),
+    VCL_COMPONENT(TMainForm, DRAMScale8Shape),
+    VCL_COMPONENT(TMainForm, T3Label),
+    VCL_COMPONENT(TMainForm, TempBall3Image),
+    VCL_COMPONENT(TMainForm, T3Bevel),
+    VCL_COMPONENT(TMainForm, NowT3Label),
+    VCL_COMPONENT(TMainForm, T3ScaleBevel),
+    VCL_COMPONENT(TMainForm, T3Scale1Shape),
+    VCL_COMPONENT(TMainForm, T3Scale2Shape),
+    VCL_COMPONENT(TMainForm, T3Scale3Shape),
+    VCL_COMPONENT(TMainForm, T3Scale4Shape),
+    VCL_COMPONENT(TMainForm, T3Scale5Shape),
+    VCL_COMPONENT(TMainForm, T3Scale6Shape),
+    VCL_COMPONENT(TMainForm, T3Scale7Shape),
+    VCL_COMPONENT(TMainForm, T3Scale8Shape),
+    VCL_COMPONENT(TMainForm, Fan1Label),
+    VCL_COMPONENT(TMainForm, Fan1Animate),
+    VCL_COMPONENT(TMainForm, NowFan1RpmBevel),
+    VCL_COMPONENT(TMainForm, NowFan1SpeedLabel),
+    VCL_COMPONENT(TMainForm, NowFan1TempSpeedLabel),
+    VCL_COMPONENT(TMainForm, Fan2Label),
+    VCL_COMPONENT(TMainForm, Fan2Animate),
+    VCL_COMPONENT(TMainForm, NowFan2RpmBevel),
+    VCL_COMPONENT(TMainForm, NowFan2SpeedLabel),
+    VCL_COMPONENT(TMainForm, NowFan2TempSpeedLabel),
+    VCL_COMPONENT(TMainForm, Fan3Label),
+    VCL_COMPONENT(TMainForm, Fan3Animate),
+    VCL_COMPONENT(TMainForm, NowFan3RpmBevel),
+    VCL_COMPONENT(TMainForm, NowFan3SpeedLabel),
+    VCL_COMPONENT(TMainForm, NowFan3TempSpeedLabel),
+    VCL_COMPONENT(TMainForm, Vcc3Bevel),
+    VCL_COMPONENT(TMainForm, NowVCC3Label),
+    VCL_COMPONENT(TMainForm, VCC3Label),
+    VCL_COMPONENT(TMainForm, VcoreBevel),
+    VCL_COMPONENT(TMainForm, NowVcoreLabel),
+    VCL_COMPONENT(TMainForm, VcoreLabel),
+    VCL_COMPONENT(TMainForm, VddBevel),
+    VCL_COMPONENT(TMainForm, NowVddLabel),
+    VCL_COMPONENT(TMainForm, VddLabel),
+    VCL_COMPONENT(TMainForm, Vdd2Bevel),
+    VCL_COMPONENT(TMainForm, NowVdd2Label),
+    VCL_COMPONENT(TMainForm, Vdd2Label),
+    VCL_COMPONENT(TMainForm, V4Bevel),
+    VCL_COMPONENT(TMainForm, NowV4Label),
+    VCL_COMPONENT(TMainForm, V4Label),
+    VCL_COMPONENT(TMainForm, V5Bevel),
+    VCL_COMPONENT(TMainForm, NowV5Label),
+    VCL_COMPONENT(TMainForm, V5Label),
+    VCL_COMPONENT(TMainForm, V6Bevel),
+    VCL_COMPONENT(TMainForm, NowV6Label),
+    VCL_COMPONENT(TMainForm, V6Label),
+    VCL_COMPONENT(TMainForm, V7Bevel),
+    VCL_COMPONENT(TMainForm, NowV7Label),
+    VCL_COMPONENT(TMainForm, V7Label),
+    VCL_COMPONENT(TMainForm, V8Bevel),
+    VCL_COMPONENT(TMainForm, NowV8Label),
+    VCL_COMPONENT(TMainForm, V8Label),
+    VCL_COMPONENT(TMainForm, VSB3Bevel),
+    VCL_COMPONENT(TMainForm, NowVSB3Label),
+    VCL_COMPONENT(TMainForm, VSB3Label),
+    VCL_COMPONENT(TMainForm, VBATBevel),
+    VCL_COMPONENT(TMainForm, NowVBATLabel),
+    VCL_COMPONENT(TMainForm, VBATLabel),
+    VCL_COMPONENT(TMainForm, Page2Image),
+    VCL_COMPONENT(TMainForm, Page2ThrSetTitleLabel),
+    VCL_COMPONENT(TMainForm, Page2VoltageTitleLabel),
+    VCL_COMPONENT(TMainForm, ThrVCC3NameLabel),
+    VCL_COMPONENT(TMainForm, ThrVCC3MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrVCC3MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrVCC3MaxEdit),
+    VCL_COMPONENT(TMainForm, VCC3MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrVCC3MinBevel),
+    VCL_COMPONENT(TMainForm, ThrVCC3MinLabel),
+    VCL_COMPONENT(TMainForm, ThrVCC3MinEdit),
+    VCL_COMPONENT(TMainForm, VCC3MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV1NameLabel),
+    VCL_COMPONENT(TMainForm, ThrV1MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrV1MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrV1MaxEdit),
+    VCL_COMPONENT(TMainForm, V1MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV1MinBevel),
+    VCL_COMPONENT(TMainForm, ThrV1MinLabel),
+    VCL_COMPONENT(TMainForm, ThrV1MinEdit),
+    VCL_COMPONENT(TMainForm, V1MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV2NameLabel),
+    VCL_COMPONENT(TMainForm, ThrV2MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrV2MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrV2MaxEdit),
+    VCL_COMPONENT(TMainForm, V2MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV2MinBevel),
+    VCL_COMPONENT(TMainForm, ThrV2MinLabel),
+    VCL_COMPONENT(TMainForm, ThrV2MinEdit),
+    VCL_COMPONENT(TMainForm, V2MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV3NameLabel),
+    VCL_COMPONENT(TMainForm, ThrV3MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrV3MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrV3MaxEdit),
+    VCL_COMPONENT(TMainForm, V3MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV3MinBevel),
+    VCL_COMPONENT(TMainForm, ThrV3MinLabel),
+    VCL_COMPONENT(TMainForm, ThrV3MinEdit),
+    VCL_COMPONENT(TMainForm, V3MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV4NameLabel),
+    VCL_COMPONENT(TMainForm, ThrV4MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrV4MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrV4MaxEdit),
+    VCL_COMPONENT(TMainForm, V4MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV4MinBevel),
+    VCL_COMPONENT(TMainForm, ThrV4MinLabel),
+    VCL_COMPONENT(TMainForm, ThrV4MinEdit),
+    VCL_COMPONENT(TMainForm, V4MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV5NameLabel),
+    VCL_COMPONENT(TMainForm, ThrV5MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrV5MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrV5MaxEdit),
+    VCL_COMPONENT(TMainForm, V5MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV5MinBevel),
+    VCL_COMPONENT(TMainForm, ThrV5MinLabel),
+    VCL_COMPONENT(TMainForm, ThrV5MinEdit),
+    VCL_COMPONENT(TMainForm, V5MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV6NameLabel),
+    VCL_COMPONENT(TMainForm, ThrV6MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrV6MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrV6MaxEdit),
+    VCL_COMPONENT(TMainForm, V6MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV6MinBevel),
+    VCL_COMPONENT(TMainForm, ThrV6MinLabel),
+    VCL_COMPONENT(TMainForm, ThrV6MinEdit),
+    VCL_COMPONENT(TMainForm, V6MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV7NameLabel),
+    VCL_COMPONENT(TMainForm, ThrV7MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrV7MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrV7MaxEdit),
+    VCL_COMPONENT(TMainForm, V7MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV7MinBevel),
+    VCL_COMPONENT(TMainForm, ThrV7MinLabel),
+    VCL_COMPONENT(TMainForm, ThrV7MinEdit),
+    VCL_COMPONENT(TMainForm, V7MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV8NameLabel),
+    VCL_COMPONENT(TMainForm, ThrV8MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrV8MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrV8MaxEdit),
+    VCL_COMPONENT(TMainForm, V8MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrV8MinBevel),
+    VCL_COMPONENT(TMainForm, ThrV8MinLabel),
+    VCL_COMPONENT(TMainForm, ThrV8MinEdit),
+    VCL_COMPONENT(TMainForm, V8MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrVSB3NameLabel),
+    VCL_COMPONENT(TMainForm, ThrVSB3MaxBevel),
+    VCL_COMPONENT(TMainForm, ThrVSB3MaxLabel),
+    VCL_COMPONENT(TMainForm, ThrVSB3MaxEdit),
+    VCL_COMPONENT(TMainForm, VSB3MaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrVSB3MinBevel),
+    VCL_COMPONENT(TMainForm, ThrVSB3MinLabel),
+    VCL_COMPONENT(TMainForm, ThrVSB3MinEdit),
+    VCL_COMPONENT(TMainForm, VSB3MinThrLabel),
+    VCL_COMPONENT(TMainForm, ThrVBATNameLabel),
+    VCL_COMPONENT(TMainForm, ThrVBATMaxBevel),
+    VCL_COMPONENT(TMainForm, ThrVBATMaxLabel),
+    VCL_COMPONENT(TMainForm, ThrVBATMaxEdit),
+    VCL_COMPONENT(TMainForm, VBATMaxThrLabel),
+    VCL_COMPONENT(TMainForm, ThrVBATMinBevel),
+    VCL_COMPONENT(TMainForm, ThrVBATMinLabel),
+    VCL_COMPONENT(TMainForm, ThrVBATMinEdit),
+    VCL_COMPONENT(TMainForm, VBATMinThrLabel),
+    VCL_COMPONENT(TMainForm, Page3Image),
+    VCL_COMPONENT(TMainForm, Thr201HLineImage),
+    VCL_COMPONENT(TMainForm, Page3ThrSetTitleLabel),
+    VCL_COMPONENT(TMainForm, Page3TempTitleLabel),
+    VCL_COMPONENT(TMainForm, Page31TempSignLabel),
+    VCL_COMPONENT(TMainForm, Thr21DegreeSignImage),
+    VCL_COMPONENT(TMainForm, Thr21DegreeCImage),
+    VCL_COMPONENT(TMainForm, Thr21DegreeFImage),
+    VCL_COMPONENT(TMainForm, Page3CPUNameLabel),
+    VCL_COMPONENT(TMainForm, Thr2CPUMaxBevel),
+    VCL_COMPONENT(TMainForm, Thr2CPUMaxLabel),
+    VCL_COMPONENT(TMainForm, Thr2CPUMaxEdit),
+    VCL_COMPONENT(TMainForm, CPUMaxThrLabel),
+    VCL_COMPONENT(TMainForm, Page3DRAMNameLabel),
+    VCL_COMPONENT(TMainForm, Thr2DRAMMaxBevel),
+    VCL_COMPONENT(TMainForm, Thr2DRAMMaxLabel),
+    VCL_COMPONENT(TMainForm, Thr2DRAMMaxEdit),
+    VCL_COMPONENT(TMainForm, DRAMMaxThrLabel),
+    VCL_COMPONENT(TMainForm, Page3T3NameLabel),
+    VCL_COMPONENT(TMainForm, Thr2T3MaxBevel),
+    VCL_COMPONENT(TMainForm, Thr2T3MaxLabel),
+    VCL_COMPONENT(TMainForm, Thr2T3MaxEdit),
+    VCL_COMPONENT(TMainForm, T3MaxThrLabel),
+    VCL_COMPONENT(TMainForm, Page3FanTitleLabel),
+    VCL_COMPONENT(TMainForm, Page3FanSignLabel),
+    VCL_COMPONENT(TMainForm, Thr202HLineImage),
+    VCL_COMPONENT(TMainForm, Thr203HLineImage),
+    VCL_COMPONENT(TMainForm, Thr204HLineImage),
+    VCL_COMPONENT(TMainForm, Thr205HLineImage),
+    VCL_COMPONENT(TMainForm, Page3Fan1NameLabel),
+    VCL_COMPONENT(TMainForm, Page32TempSignLabel),
+    VCL_COMPONENT(TMainForm, Thr22DegreeSignImage),
+    VCL_COMPONENT(TMainForm, Thr22DegreeCImage),
+    VCL_COMPONENT(TMainForm, Thr22DegreeFImage),
+    VCL_COMPONENT(TMainForm, Fan1TempFirstSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan1TempFirstSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan1TempFirstSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan1TempSecondSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan1TempSecondSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan1TempSecondSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan1TempThirdSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan1TempThirdSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan1TempThirdSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan1TempFourthSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan1TempFourthSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan1TempFourthSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan1SpeedFirstSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedFirstSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedFirstSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan1SpeedSecondSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedSecondSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedSecondSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan1SpeedThirdSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedThirdSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedThirdSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan1SpeedFourthSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedFourthSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedFourthSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan1SpeedFivethSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedFivethSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan1SpeedFivethSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Thr207HLineImage),
+    VCL_COMPONENT(TMainForm, Thr208HLineImage),
+    VCL_COMPONENT(TMainForm, Thr209HLineImage),
+    VCL_COMPONENT(TMainForm, Thr210HLineImage),
+    VCL_COMPONENT(TMainForm, Page3Fan2NameLabel),
+    VCL_COMPONENT(TMainForm, Page33TempSignLabel),
+    VCL_COMPONENT(TMainForm, Thr23DegreeSignImage),
+    VCL_COMPONENT(TMainForm, Thr23DegreeCImage),
+    VCL_COMPONENT(TMainForm, Thr23DegreeFImage),
+    VCL_COMPONENT(TMainForm, Fan2TempFirstSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan2TempFirstSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan2TempFirstSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan2TempSecondSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan2TempSecondSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan2TempSecondSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan2TempThirdSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan2TempThirdSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan2TempThirdSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan2TempFourthSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan2TempFourthSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan2TempFourthSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan2SpeedFirstSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedFirstSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedFirstSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan2SpeedSecondSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedSecondSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedSecondSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan2SpeedThirdSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedThirdSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedThirdSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan2SpeedFourthSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedFourthSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedFourthSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan2SpeedFivethSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedFivethSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan2SpeedFivethSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Thr212HLineImage),
+    VCL_COMPONENT(TMainForm, Thr213HLineImage),
+    VCL_COMPONENT(TMainForm, Thr214HLineImage),
+    VCL_COMPONENT(TMainForm, Thr215HLineImage),
+    VCL_COMPONENT(TMainForm, Page3Fan3NameLabel),
+    VCL_COMPONENT(TMainForm, Page34TempSignLabel),
+    VCL_COMPONENT(TMainForm, Thr24DegreeSignImage),
+    VCL_COMPONENT(TMainForm, Thr24DegreeCImage),
+    VCL_COMPONENT(TMainForm, Thr24DegreeFImage),
+    VCL_COMPONENT(TMainForm, Fan3TempFirstSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan3TempFirstSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan3TempFirstSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan3TempSecondSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan3TempSecondSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan3TempSecondSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan3TempThirdSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan3TempThirdSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan3TempThirdSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan3TempFourthSaperateValueBevel),
+    VCL_COMPONENT(TMainForm, Fan3TempFourthSaperateValueLabel),
+    VCL_COMPONENT(TMainForm, Fan3TempFourthSaperateValueEdit),
+    VCL_COMPONENT(TMainForm, Fan3SpeedFirstSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedFirstSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedFirstSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan3SpeedSecondSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedSecondSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedSecondSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan3SpeedThirdSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedThirdSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedThirdSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan3SpeedFourthSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedFourthSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedFourthSectionValueEdit),
+    VCL_COMPONENT(TMainForm, Fan3SpeedFivethSectionValueBevel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedFivethSectionValueLabel),
+    VCL_COMPONENT(TMainForm, Fan3SpeedFivethSectionValueEdit),
+    VCL_COMPONENT(TMainForm, CaseOpen),
+    VCL_COMPONENT(TMainForm, BeepAlarm),
+    VCL_COMPONENT(TMainForm, PCBeep),
+    VCL_COMPONENT(TMainForm, Smart),
+    VCL_COMPONENT(TMainForm, CPUTWarning),
+    VCL_COMPONENT(TMainForm, SYSTWarning),
+    VCL_COMPONENT(TMainForm, CPUFWarning),
+    VCL_COMPONENT(TMainForm, SYSF1Warning),
+    VCL_COMPONENT(TMainForm, SYSF2Warning),
+    VCL_COMPONENT(TMainForm, FanDetectButton),
+    VCL_COMPONENT(TMainForm, FanDetectLabel),
+    VCL_COMPONENT(TMainForm, BiosModePict),
+    VCL_COMPONENT(TMainForm, BiosModeLabel),
+    VCL_COMPONENT(TMainForm, CoreClockSubVelmoraBitBtn),
+    VCL_COMPONENT(TMainForm, CoreClockAddVelmoraBitBtn),
+    VCL_COMPONENT(TMainForm, MainFormMinVelmoraBitBtn),
+    VCL_COMPONENT(TMainForm, MainFormCloseVelmoraBitBtn),
+    VCL_COMPONENT(TMainForm, MediaPlayer),
+    VCL_COMPONENT(TMainForm, StampTimer),
+    VCL_COMPONENT(TMainForm, DogEyesTimer),
+    VCL_COMPONENT(TMainForm, MsgChangeTimer),
+    VCL_COMPONENT(TMainForm, CaseOpenTime),
+    VCL_COMPONENT(TMainForm, ImageList),
+    VCL_COMPONENT(TMainForm, PopupMenu1),
+    VCL_COMPONENT(TMainForm, Show_Velmora),
+    VCL_COMPONENT(TMainForm, Close_Velmora),
+    VCL_HANDLER(TMainForm, FormClose),
+    VCL_HANDLER(TMainForm, FormCreate),
+    VCL_HANDLER(TMainForm, FormDestroy),
+    VCL_HANDLER(TMainForm, FormShow),
+    VCL_HANDLER(TMainForm, MainFormImageMouseDown),
+    VCL_HANDLER(TMainForm, LogoImageMouseUp),
+    VCL_HANDLER(TMainForm, NextPageSpeedButtonClick),
+    VCL_HANDLER(TMainForm, ConvertDegreeSpeedButtonClick),
+    VCL_HANDLER(TMainForm, StartUpSpeedButtonClick),
+    VCL_HANDLER(TMainForm, ConvertRpmTypeSpeedButtonClick),
+    VCL_HANDLER(TMainForm, Page2ImageClick),
+    VCL_HANDLER(TMainForm, ThrVCC3MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrVCC3MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrVCC3MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrVCC3MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV1MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV1MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV1MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV1MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV2MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV2MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV2MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV2MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV3MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV3MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV3MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV3MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV4MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV4MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV4MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV4MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV5MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV5MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV5MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV5MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV6MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV6MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV6MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV6MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV7MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV7MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV7MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV7MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV8MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV8MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrV8MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrV8MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrVSB3MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrVSB3MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrVSB3MinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrVSB3MinEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrVBATMaxLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrVBATMaxEditKeyPress),
+    VCL_HANDLER(TMainForm, ThrVBATMinLabelDblClick),
+    VCL_HANDLER(TMainForm, ThrVBATMinEditKeyPress),
+    VCL_HANDLER(TMainForm, Page3ImageClick),
+    VCL_HANDLER(TMainForm, Thr2CPUMaxLabelDblClick),
+    VCL_HANDLER(TMainForm, Thr2CPUMaxEditKeyPress),
+    VCL_HANDLER(TMainForm, Thr2DRAMMaxLabelDblClick),
+    VCL_HANDLER(TMainForm, Thr2DRAMMaxEditKeyPress),
+    VCL_HANDLER(TMainForm, Thr2T3MaxLabelDblClick),
+    VCL_HANDLER(TMainForm, Thr2T3MaxEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan1TempFirstSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan1TempFirstSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan1TempSecondSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan1TempSecondSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan1TempThirdSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan1TempThirdSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan1TempFourthSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan1TempFourthSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan1SpeedFirstSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan1SpeedFirstSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan1SpeedSecondSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan1SpeedSecondSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan1SpeedThirdSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan1SpeedThirdSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan1SpeedFourthSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan1SpeedFourthSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan1SpeedFivethSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan1SpeedFivethSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan2TempFirstSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan2TempFirstSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan2TempSecondSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan2TempSecondSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan2TempThirdSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan2TempThirdSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan2TempFourthSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan2TempFourthSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan2SpeedFirstSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan2SpeedFirstSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan2SpeedSecondSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan2SpeedSecondSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan2SpeedThirdSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan2SpeedThirdSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan2SpeedFourthSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan2SpeedFourthSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan2SpeedFivethSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan2SpeedFivethSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan3TempFirstSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan3TempFirstSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan3TempSecondSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan3TempSecondSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan3TempThirdSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan3TempThirdSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan3TempFourthSaperateValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan3TempFourthSaperateValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan3SpeedFirstSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan3SpeedFirstSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan3SpeedSecondSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan3SpeedSecondSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan3SpeedThirdSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan3SpeedThirdSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan3SpeedFourthSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan3SpeedFourthSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, Fan3SpeedFivethSectionValueLabelDblClick),
+    VCL_HANDLER(TMainForm, Fan3SpeedFivethSectionValueEditKeyPress),
+    VCL_HANDLER(TMainForm, CaseOpenClick),
+    VCL_HANDLER(TMainForm, BeepAlarmClick),
+    VCL_HANDLER(TMainForm, PCBeepClick),
+    VCL_HANDLER(TMainForm, SmartClick),
+    VCL_HANDLER(TMainForm, CPUTWarningClick),
+    VCL_HANDLER(TMainForm, SYSTWarningClick),
+    VCL_HANDLER(TMainForm, CPUFWarningClick),
+    VCL_HANDLER(TMainForm, SYSF1WarningClick),
+    VCL_HANDLER(TMainForm, SYSF2WarningClick),
+    VCL_HANDLER(TMainForm, FanDetectButtonClick),
+    VCL_HANDLER(TMainForm, BiosModePictClick),
+    VCL_HANDLER(TMainForm, CoreClockSubVelmoraBitBtnClick),
+    VCL_HANDLER(TMainForm, CoreClockAddVelmoraBitBtnClick),
+    VCL_HANDLER(TMainForm, MainFormMinVelmoraBitBtnClick),
+    VCL_HANDLER(TMainForm, MainFormCloseVelmoraBitBtnClick),
+    VCL_HANDLER(TMainForm, StampTimerTimer),
+    VCL_HANDLER(TMainForm, DogEyesTimerTimer),
+    VCL_HANDLER(TMainForm, MsgChangeTimerTimer),
+    VCL_HANDLER(TMainForm, CaseOpenTimeTimer),
+    VCL_HANDLER(TMainForm, Show_VelmoraClick),
+    VCL_HANDLER(TMainForm, Close_VelmoraClick),
+};
+
+TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) { LoadForm(this, MainFormBindings); }
+
+// The handlers do nothing yet; their behaviour comes with the poll, the alarms, the editors,
+// the fan modes, the case-open watch and the window chrome.
+void TMainForm::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {}
+void TMainForm::FormCreate(TObject* /*Sender*/) {}
+void TMainForm::FormDestroy(TObject* /*Sender*/) {}
+void TMainForm::FormShow(TObject* /*Sender*/) {}
+void TMainForm::MainFormImageMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/,
+                                       TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
+void TMainForm::LogoImageMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
+                                 TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
+void TMainForm::NextPageSpeedButtonClick(TObject* /*Sender*/) {}
+void TMainForm::ConvertDegreeSpeedButtonClick(TObject* /*Sender*/) {}
+void TMainForm::StartUpSpeedButtonClick(TObject* /*Sender*/) {}
+void TMainForm::ConvertRpmTypeSpeedButtonClick(TObject* /*Sender*/) {}
+void TMainForm::Page2ImageClick(TObject* /*Sender*/) {}
+void TMainForm::ThrVCC3MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrVCC3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrVCC3MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrVCC3MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV1MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV1MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV1MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV1MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV2MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV2MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV2MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV2MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV3MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV3MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV3MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV4MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV4MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV4MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV4MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV5MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV5MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV5MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV5MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV6MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV6MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV6MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV6MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV7MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV7MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV7MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV7MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV8MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV8MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrV8MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrV8MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrVSB3MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrVSB3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrVSB3MinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrVSB3MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrVBATMaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrVBATMaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::ThrVBATMinLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::ThrVBATMinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Page3ImageClick(TObject* /*Sender*/) {}
+void TMainForm::Thr2CPUMaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Thr2CPUMaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Thr2DRAMMaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Thr2DRAMMaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Thr2T3MaxLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Thr2T3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan1TempFirstSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan1TempFirstSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan1TempSecondSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan1TempSecondSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan1TempThirdSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan1TempThirdSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan1TempFourthSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan1TempFourthSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan1SpeedFirstSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan1SpeedFirstSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan1SpeedSecondSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan1SpeedSecondSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan1SpeedThirdSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan1SpeedThirdSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan1SpeedFourthSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan1SpeedFourthSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan1SpeedFivethSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan1SpeedFivethSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan2TempFirstSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan2TempFirstSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan2TempSecondSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan2TempSecondSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan2TempThirdSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan2TempThirdSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan2TempFourthSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan2TempFourthSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan2SpeedFirstSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan2SpeedFirstSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan2SpeedSecondSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan2SpeedSecondSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan2SpeedThirdSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan2SpeedThirdSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan2SpeedFourthSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan2SpeedFourthSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan2SpeedFivethSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan2SpeedFivethSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan3TempFirstSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan3TempFirstSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan3TempSecondSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan3TempSecondSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan3TempThirdSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan3TempThirdSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan3TempFourthSaperateValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan3TempFourthSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan3SpeedFirstSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan3SpeedFirstSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan3SpeedSecondSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan3SpeedSecondSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan3SpeedThirdSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan3SpeedThirdSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan3SpeedFourthSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan3SpeedFourthSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::Fan3SpeedFivethSectionValueLabelDblClick(TObject* /*Sender*/) {}
+void TMainForm::Fan3SpeedFivethSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
+void TMainForm::CaseOpenClick(TObject* /*Sender*/) {}
+void TMainForm::BeepAlarmClick(TObject* /*Sender*/) {}
+void TMainForm::PCBeepClick(TObject* /*Sender*/) {}
+void TMainForm::SmartClick(TObject* /*Sender*/) {}
+void TMainForm::CPUTWarningClick(TObject* /*Sender*/) {}
+void TMainForm::SYSTWarningClick(TObject* /*Sender*/) {}
+void TMainForm::CPUFWarningClick(TObject* /*Sender*/) {}
+void TMainForm::SYSF1WarningClick(TObject* /*Sender*/) {}
+void TMainForm::SYSF2WarningClick(TObject* /*Sender*/) {}
+void TMainForm::FanDetectButtonClick(TObject* /*Sender*/) {}
+void TMainForm::BiosModePictClick(TObject* /*Sender*/) {}
+void TMainForm::CoreClockSubVelmoraBitBtnClick(TObject* /*Sender*/) {}
+void TMainForm::CoreClockAddVelmoraBitBtnClick(TObject* /*Sender*/) {}
+void TMainForm::MainFormMinVelmoraBitBtnClick(TObject* /*Sender*/) {}
+void TMainForm::MainFormCloseVelmoraBitBtnClick(TObject* /*Sender*/) {}
+void TMainForm::StampTimerTimer(TObject* /*Sender*/) {}
+void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {}
+void TMainForm::MsgChangeTimerTimer(TObject* /*Sender*/) {}
+void TMainForm::CaseOpenTimeTimer(TObject* /*Sender*/) {}
+void TMainForm::Show_VelmoraClick(TObject* /*Sender*/) {}
+void TMainForm::Close_VelmoraClick(TObject* /*Sender*/) {}
