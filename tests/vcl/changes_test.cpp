@@ -75,6 +75,35 @@ struct Ticks {
   void Tick(TObject*) { ++count; }
 };
 
+// A subclass whose own SetColor means "a colour chosen on purpose" and drops ParentColor.
+class TOwnColorControl : public TGraphicControl {
+public:
+  explicit TOwnColorControl(TComponent* owner) : TGraphicControl(owner) {}
+  int ownSets = 0;
+  void SetColor(TColor value) override {
+    ++ownSets;
+    FParentColor = false;
+    FColor = value;
+  }
+};
+
+TEST(ChangeEventTest, FollowingTheParentsColourBypassesASubclassesOwnColourSetter) {
+  Owned<TPanel> panel;
+  panel->SetColor(clNavy);
+  auto* c = new TOwnColorControl(nullptr);
+  c->SetParent(panel.c);
+  EXPECT_EQ(clNavy, c->Color());
+  panel->SetColor(clMaroon);
+  EXPECT_EQ(clMaroon, c->Color());
+  EXPECT_TRUE(c->ParentColor());
+  EXPECT_EQ(0, c->ownSets);
+  c->SetColor(clLime);
+  EXPECT_FALSE(c->ParentColor());
+  c->SetParentColor(true);
+  EXPECT_EQ(clMaroon, c->Color());
+  EXPECT_TRUE(c->ParentColor());
+}
+
 TEST(EventTest, AClosureBindsAMemberAndComparesWithNull) {
   TNotifyEvent e;
   EXPECT_TRUE(e == nullptr);

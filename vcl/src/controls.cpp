@@ -177,7 +177,9 @@ void TControl::SetParentColor(bool value) {
 void TControl::ParentColorChanged() {
   if (!FParentColor || !FParent) return;
   FFollowingParent = true;
-  SetColor(FParent->Color());
+  // Following the parent is the base's business, as in the VCL: a subclass's own SetColor is for
+  // colours set on purpose (and may clear ParentColor).
+  TControl::SetColor(FParent->Color());
   FFollowingParent = false;
 }
 

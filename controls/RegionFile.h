@@ -1,0 +1,36 @@
+// Window-region files: the RGNDATA block exactly as GetRegionData writes it (a 32-byte header,
+// then nCount rectangles of four signed 32-bit values), for the skinned buttons and both windows.
+#pragma once
+
+#include <vcl/vcl.h>
+
+// A region file whose content is not a region.
+VCL_DECLARE_EXCEPTION(ERegionFileError, Exception);
+
+// A region read from a region file; owns its HRGN until it is handed to a window.
+class TWindowRegion {
+public:
+  // Reads the whole file. A file that cannot be opened raises EFOpenError ("Cannot open file %s");
+  // a short file, a wrong header size or type, or a rectangle count that runs past the end of the
+  // file raises ERegionFileError naming the file. Nothing is read past the data.
+  static TWindowRegion LoadFromFile(const String& fileName);
+  // The same check on bytes already in memory; source names them in messages.
+  static TWindowRegion FromData(const void* data, size_t size, const String& source);
+
+  TWindowRegion(TWindowRegion&& other) noexcept;
+  TWindowRegion& operator=(TWindowRegion&& other) noexcept;
+  TWindowRegion(const TWindowRegion&) = delete;
+  TWindowRegion& operator=(const TWindowRegion&) = delete;
+  ~TWindowRegion();
+
+  HRGN Handle() const { return FRegion; }
+  // The header's rcBound, as the file gives it.
+  const TRect& Bounds() const { return FBounds; }
+  // Gives the region to the window (SetWindowRgn, redrawn); the system owns it from then on.
+  void ApplyTo(HWND window);
+
+private:
+  TWindowRegion(HRGN region, const TRect& bounds) : FRegion(region), FBounds(bounds) {}
+  HRGN FRegion;
+  TRect FBounds;
+};
