@@ -248,17 +248,21 @@ std::vector<uint8_t> CaptureWindow(HWND h, const std::string& file) {
 }
 
 TEST_F(MainFormTest, EachPageShowsItsOwnDesign) {
+  // Other suites' windows share the screen; run this suite alone for clean pictures
+  // (tools/test.sh -R app_mainform_gui).
+  HWND h = MainForm->Handle();
+  SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   std::vector<std::vector<uint8_t>> pictures;
   for (int page = 0; page < 3; ++page) {
     MainForm->Notebook->SetPageIndex(page);
-    SetForegroundWindow(MainForm->Handle());
-    RedrawWindow(MainForm->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump(300);
-    pictures.push_back(CaptureWindow(MainForm->Handle(), Format("MainForm_Page%d.bmp", page + 1).str()));
+    pictures.push_back(CaptureWindow(h, Format("MainForm_Page%d.bmp", page + 1).str()));
   }
   EXPECT_NE(pictures[0], pictures[1]);
   EXPECT_NE(pictures[1], pictures[2]);
   MainForm->Notebook->SetPageIndex(0);
+  SetWindowPos(h, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 }  // namespace
