@@ -22,7 +22,7 @@ wine_prefix_init() {
 
 # A persistent wineserver makes each Wine start cost a tenth of a second, not seconds.
 wineserver_up() {
-  wineserver -p
+  wineserver -p 2>/dev/null || true  # one may already be up for this prefix
   wine cmd /c exit 0 >/dev/null 2>&1 || true
 }
 
