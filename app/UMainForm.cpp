@@ -2,6 +2,15 @@
 
 TMainForm* MainForm;
 
+String RgnPath;
+String AviDir;
+int SoundAvailable;
+int FanTableMode;
+int IcId;
+int DutyShowPercent;
+TBitmap* StartUpGlyph;
+TBitmap* FanDisplayGlyph;
+
 // Every component and handler of forms/MainForm.dfm, bound by name when the form loads.
 static const TFormBinding MainFormBindings[] = {
     VCL_COMPONENT(TMainForm, n),
@@ -672,3 +681,9 @@ void TMainForm::MsgChangeTimerTimer(TObject* /*Sender*/) {}
 void TMainForm::CaseOpenTimeTimer(TObject* /*Sender*/) {}
 void TMainForm::Show_VelmoraClick(TObject* /*Sender*/) {}
 void TMainForm::Close_VelmoraClick(TObject* /*Sender*/) {}
+
+void TMainForm::ShowCPUInfo() {}
+void TMainForm::ShowMemorySize() {}
+void TMainForm::SplitWords(const char* /*text*/, char /*words*/[64][128], int& count) { count = 0; }
+void TMainForm::ApplyFanSpeedModes() {}
+void TMainForm::LoadPollInterval() {}

@@ -3,7 +3,10 @@
 
 #include <vcl/vcl.h>
 
+#include <cstdint>
+
 #include "ScrollMessage.h"
+#include "SettingsFile.h"
 #include "VelmoraBitBtn.h"
 
 class TMainForm : public TForm {
@@ -553,7 +556,51 @@ public:
     void CaseOpenTimeTimer(TObject* Sender);
     void Show_VelmoraClick(TObject* Sender);
     void Close_VelmoraClick(TObject* Sender);
+
+    // Start-up (UMainForm.cpp)
+    void ShowCPUInfo();
+    void ShowMemorySize();
+    static void SplitWords(const char* text, char words[64][128], int& count);
+    void ApplyFanSpeedModes();
+    void LoadPollInterval();
+
+    // Settings loaders (MainFormLoaders.cpp)
+    void LoadFanEnable();
+    void LoadFanMessages();
+    void LoadAlarmOptions();
+    void LoadVoltageFontSizes();
+    void LoadTemperatureEnable();
+    uint16_t ReadVoltageEnableMask();
+    int ReadMaxFanSpeed(int fan, int& rpm);
+    void LoadTemperatureThresholds(TSettingsFile& ini);
+    void LoadTemperatureSettings();
+    void LoadVoltageSettings();
+    void LoadFanSettings();
+    void LoadGeneralSettings();
+    void LoadFanTempThresholds();
+
+    // Layout (MainFormLayout.cpp)
+    void LayoutVoltages();
+    void ShowVoltageWidgets(TLabel* value, TBevel* bevel, TLabel* name, bool show);
+    void PlaceVoltageReading(int slot, TLabel* value, TBevel* bevel, TLabel* name);
+    void PlaceVoltageLimitRow(int slot, TLabel* name, TLabel* maxValue, TBevel* maxBevel, TEdit* maxEdit, TLabel* maxCaption, TLabel* minValue, TBevel* minBevel, TEdit* minEdit, TLabel* minCaption);
+    void LayoutTemperatures();
+    void LayoutFans();
+    void HideUnusedFanTableCells();
+    void ResetTempColor();
+    void SetRpmModeButton();
+    void SetPercentModeButton();
 };
 
 // The one main window; handlers that walk its components reach it through this.
 extern TMainForm* MainForm;
+
+// Module state of the main window's unit.
+extern String RgnPath;         // ExeDir + "BmpRgn\MainForm.rgn"
+extern String AviDir;          // ExeDir + "AVI\"
+extern int SoundAvailable;     // 1 when the warning sound is open in the media player
+extern int FanTableMode;       // the chip's table mode; 23 = two boundaries, three sections
+extern int IcId;               // the chip ID
+extern int DutyShowPercent;    // duty cycle shown in percent (always 1)
+extern TBitmap* StartUpGlyph;     // scratch glyphs taken from the image list
+extern TBitmap* FanDisplayGlyph;
