@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToIntTest,
                                            IntCase{"+5", true, 5}, IntCase{"$FF", true, 255}, IntCase{"0x1A", true, 26},
                                            IntCase{"2147483647", true, 2147483647},
                                            IntCase{"-2147483648", true, -2147483647 - 1},
-                                           IntCase{"$FFFFFFFF", true, -1}, IntCase{"2147483648", false, 0},
+                                           IntCase{"$FFFFFFFF", true, -1}, IntCase{"-$80000000", true, -2147483647 - 1},
+                                           IntCase{"-0x1", true, -1}, IntCase{"2147483648", false, 0},
                                            IntCase{"42 ", false, 0}, IntCase{"", false, 0}, IntCase{"abc", false, 0},
                                            IntCase{"1.5", false, 0}, IntCase{"0x", false, 0}, IntCase{"-", false, 0}));
 

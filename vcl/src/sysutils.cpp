@@ -53,8 +53,9 @@ bool ParseInt(const String& text, int& value) {
     value = negative ? static_cast<int>(-static_cast<long long>(acc)) : static_cast<int>(acc);
   } else {
     // Hex spells the bit pattern: $FFFFFFFF is -1.
-    int bits = static_cast<int>(static_cast<uint32_t>(acc));
-    value = negative ? -bits : bits;
+    // Negated in unsigned arithmetic: "-$80000000" wraps to itself instead of overflowing.
+    uint32_t bits = static_cast<uint32_t>(acc);
+    value = static_cast<int>(negative ? 0u - bits : bits);
   }
   return true;
 }
