@@ -46,8 +46,14 @@ stop_program() {
       wait "$app" 2>/dev/null || true
     fi
   fi
-  # Only a program that was stopped leaves the service behind; remove it then.
-  if wine sc query Harlox >/dev/null 2>&1; then
+  # The library's unload stops and deletes the service; the deletion completes once the
+  # driver has stopped. Only a program that was stopped leaves it behind: remove it then.
+  local gone=
+  for _ in $(seq 50); do
+    if ! wine sc query Harlox >/dev/null 2>&1; then gone=1; break; fi
+    sleep 0.2
+  done
+  if [ -z "$gone" ]; then
     echo "removing the Harlox service left behind" >&2
     wine sc stop Harlox >/dev/null 2>&1 || true
     wine sc delete Harlox >/dev/null 2>&1 || true
