@@ -795,7 +795,10 @@ void TMainForm::FormCreate(TObject* Sender) {
     CoreClockAddVelmoraBitBtn->SetVisible(coreClock);
   }
 
+  // The display toggle above may already have made one; a new window makes its own.
+  delete StartUpGlyph;
   StartUpGlyph = new TBitmap;
+  delete FanDisplayGlyph;
   FanDisplayGlyph = new TBitmap;
 
   UpdateStartUpButton();
