@@ -76,13 +76,27 @@ cd "$VELMORA_BUILD/win64/Velmora"
 setsid wine ./Velmora.exe 2>"$log" &
 app=$!
 
-# The first start of a fresh folder measures the fans (about five seconds) before the window shows.
+# The first start of a fresh folder measures the fans (about five seconds) before the window
+# shows. Wait for the window, or a message box in its place, while the program lives.
+answer=$(mktemp)
+wine "$helper" wait 120 >"$answer" 2>/dev/null &
+waiter=$!
+while kill -0 "$waiter" 2>/dev/null && kill -0 "$app" 2>/dev/null; do sleep 0.2; done
 status=0
-message=$(wine "$helper" wait 60 | tr -d '\r') || status=$?
+if kill -0 "$waiter" 2>/dev/null; then
+  kill "$waiter" 2>/dev/null || true
+  wait "$waiter" 2>/dev/null || true
+  status=3
+else
+  wait "$waiter" || status=$?
+fi
+message=$(tr -d '\r' <"$answer")
+rm -f "$answer"
 case $status in
   0) echo "Velmora is running on the simulated chip." ;;
   2) echo "Velmora shows a message instead of its window: $message" >&2 ;;
-  *) echo "Velmora's window did not appear within 60 s (Wine's log: $log)" >&2; exit 1 ;;
+  3) echo "Velmora ended before its window appeared (Wine's log: $log)" >&2; exit 1 ;;
+  *) echo "Velmora's window did not appear within 120 s (Wine's log: $log)" >&2; exit 1 ;;
 esac
 
 if [ -n "$headless" ]; then
