@@ -1,5 +1,14 @@
 #include "UMainForm.h"
 
+#include <mmsystem.h>
+
+#include <cstring>
+#include <exception>
+
+#include "Binding.h"
+#include "RegionFile.h"
+#include "SharedRecords.h"
+
 TMainForm* MainForm;
 
 String RgnPath;
@@ -538,14 +547,59 @@ static const TFormBinding MainFormBindings[] = {
     VCL_HANDLER(TMainForm, Close_VelmoraClick),
 };
 
-TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) { LoadForm(this, MainFormBindings); }
+namespace {
+
+const char* const kSpecial = "Special_Function";
+const char* const kCpuKey = "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0";
+
+// Fan n's table section, "Temperature1_Mode" .. "Temperature3_Mode".
+String FanTableSection(int fan) { return Format("Temperature%d_Mode", fan); }
+
+}  // namespace
+
+TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
+  LoadForm(this, MainFormBindings);
+
+  // The library finds its driver and register map relative to the current directory.
+  ExeDir = ExtractFilePath(ParamStr0());
+  SetCurrentDir(ExeDir);
+  IniPath = ExeDir + "Velmora.ini";
+  RgnPath = ExeDir + "BmpRgn\\MainForm.rgn";
+  AviDir = ExeDir + "AVI\\";
+
+  for (TAnimate* fan : {Fan1Animate, Fan2Animate, Fan3Animate}) fan->SetFileName(AviDir + "NormalFan.avi");
+
+  LibHandle = nullptr;
+  DutyShowPercent = 1;
+  NowSetting.TempUnit = 1;
+  NowSetting.Channel[0].Temp.Celsius[0] = 30;
+  NowSetting.Channel[0].Temp.Celsius[1] = 30;
+  NowSetting.Voltage[0].Value = 3.3f;
+  NowSetting.Voltage[1].Value = 1.7f;
+  NowSetting.Voltage[2].Value = 2.4f;
+
+  ScrollMessage->SetColor(static_cast<TColor>(0xC60905));
+
+  InterfaceKind = TSettingsFile().Int("Interface", "IF", 3);
+
+  // The alarm plays and stops the player only when it holds an open file.
+  SoundAvailable = 0;
+  String sound = ExeDir + "Sound\\Warning.wav";
+  if (waveOutGetNumDevs() >= 1 && FileExists(sound)) {
+    try {
+      MediaPlayer->SetFileName(sound);
+      MediaPlayer->Open();
+      SoundAvailable = 1;
+    } catch (const std::exception&) {
+      // No sound, nothing shown: the rest of the alarm works without it.
+    }
+  }
+
+  ClearMessageList();
+}
 
 // The handlers do nothing yet; their behaviour comes with the poll, the alarms, the editors,
 // the fan modes, the case-open watch and the window chrome.
-void TMainForm::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {}
-void TMainForm::FormCreate(TObject* /*Sender*/) {}
-void TMainForm::FormDestroy(TObject* /*Sender*/) {}
-void TMainForm::FormShow(TObject* /*Sender*/) {}
 void TMainForm::MainFormImageMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/,
                                        TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
 void TMainForm::LogoImageMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
@@ -553,7 +607,6 @@ void TMainForm::LogoImageMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
 void TMainForm::NextPageSpeedButtonClick(TObject* /*Sender*/) {}
 void TMainForm::ConvertDegreeSpeedButtonClick(TObject* /*Sender*/) {}
 void TMainForm::StartUpSpeedButtonClick(TObject* /*Sender*/) {}
-void TMainForm::ConvertRpmTypeSpeedButtonClick(TObject* /*Sender*/) {}
 void TMainForm::Page2ImageClick(TObject* /*Sender*/) {}
 void TMainForm::ThrVCC3MaxLabelDblClick(TObject* /*Sender*/) {}
 void TMainForm::ThrVCC3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
@@ -682,8 +735,336 @@ void TMainForm::CaseOpenTimeTimer(TObject* /*Sender*/) {}
 void TMainForm::Show_VelmoraClick(TObject* /*Sender*/) {}
 void TMainForm::Close_VelmoraClick(TObject* /*Sender*/) {}
 
-void TMainForm::ShowCPUInfo() {}
-void TMainForm::ShowMemorySize() {}
-void TMainForm::SplitWords(const char* /*text*/, char /*words*/[64][128], int& count) { count = 0; }
-void TMainForm::ApplyFanSpeedModes() {}
-void TMainForm::LoadPollInterval() {}
+
+// ---- Life cycle
+
+void TMainForm::FormCreate(TObject* Sender) {
+  // A missing region file ends set-up here, before the library is ever loaded.
+  TWindowRegion::LoadFromFile(RgnPath).ApplyTo(Handle());
+
+  if (!LoadVelmoraLibrary()) {
+    ShowMessage("DLL is not connected!!");
+    Application->Terminate();
+    return;
+  }
+  if (auto mode = LibCall(lib::GetNowICFanTableMode)) FanTableMode = *mode;
+  if (auto id = LibCall(lib::GetNowICID)) IcId = *id;
+
+  IniPath = ExeDir + "Velmora.ini";
+  {
+    TSettingsFile ini;
+    if (ini.Switch(kSpecial, "Percentage_Function", "0", "1")) {
+      NowSetting.FanDisplayPercent = 0;
+      ConvertRpmTypeSpeedButton->SetVisible(false);
+      PercentageFunction = 1;
+    }
+    // The reduced table has no third and fourth boundary and no fourth and fifth section.
+    if (FanTableMode == 23) {
+      for (const char* key : {"TDisBound3", "TDisBound4", "FanDisSEGMENT4", "FanDisSEGMENT5"})
+        ini.WriteInt(kSpecial, key, 1);
+    }
+    OpenByBiosFunction = ini.Int(kSpecial, "OpenByBiosFunction", 0);
+    for (int i = 0; i < 5; ++i) FanDisSegment[i] = ini.Int(kSpecial, Format("FanDisSEGMENT%d", i + 1), 0);
+    for (int i = 0; i < 4; ++i) TDisBound[i] = ini.Int(kSpecial, Format("TDisBound%d", i + 1), 0);
+
+    if (OpenByBiosFunction) CaptureBiosSettings(ini);
+    if (ini.Int(kSpecial, "ResetFanMaxCount", 0) != 0) CalibrateFans(ini);
+    else RestoreFanMaxCounts(ini);
+    ReadFanMaxima();
+
+    PWMFanControl = ini.Switch("Fan_ControlMode", "PWMFanControl", "0", "0") ? 0 : 1;
+    if (OpenByBiosFunction) {
+      ApplyChipFanTable();
+      SetupWarningCheckBoxes();
+    } else {
+      LoadFanMessages();
+    }
+
+    // Checking the box from here runs its click handler, as every change of it does.
+    BeepAlarmOn = ini.Switch("Fan_ControlMode", "BeepAlarm", "1", "1") ? 1 : 0;
+    BeepAlarm->SetChecked(BeepAlarmOn == 1);
+
+    if (ini.Switch("Temperature", "Mode", "0", "1")) ConvertDegreeSpeedButtonClick(Sender);
+    // The toggle turns the RPM just set into percent; it runs even when the button is hidden.
+    if (ini.Switch("Form_Layout", "FanDisplayMode", "1", "1")) {
+      NowSetting.FanDisplayPercent = 0;
+      ConvertRpmTypeSpeedButtonClick(Sender);
+    }
+    bool coreClock = ini.Switch("Form_Layout", "VIDCtlDisplay", "1", "1");
+    CoreClockSubVelmoraBitBtn->SetVisible(coreClock);
+    CoreClockAddVelmoraBitBtn->SetVisible(coreClock);
+  }
+
+  // The display toggle above may already have made one; a new window makes its own.
+  delete StartUpGlyph;
+  StartUpGlyph = new TBitmap;
+  delete FanDisplayGlyph;
+  FanDisplayGlyph = new TBitmap;
+
+  UpdateStartUpButton();
+  LoadTemperatureSettings();
+  LoadVoltageSettings();
+  LoadFanSettings();
+  LoadFanTempThresholds();
+  LoadGeneralSettings();
+  ReadVoltageEnableMask();
+  LoadTemperatureEnable();
+  LoadFanEnable();
+  LoadAlarmOptions();
+  LoadVoltageFontSizes();
+  LoadPollInterval();
+  ShowCPUInfo();
+  ShowMemorySize();
+  LayoutVoltages();
+  LayoutTemperatures();
+  LayoutFans();
+  HideUnusedFanTableCells();
+  ApplyFanSpeedModes();
+  EvaluateAlarms(0);
+
+  MsgChangeTimer->SetInterval(static_cast<unsigned>(Mul32(DefaultSetting.MsgTime, 1000)));
+}
+
+// Copies the chip's present settings into the BIOS keys, from which "Bios Mode" loads them
+// back. A value equal to the stored user value is the user table running, not the BIOS's.
+void TMainForm::CaptureBiosSettings(TSettingsFile& ini) {
+  int config = 0;
+  LibCall(lib::GetConfigurationRegister, &config);
+  if (config != ini.Int(kSpecial, "BiosConfigR", 0) && config != ini.Int(kSpecial, "USERConfigR", 0))
+    ini.WriteInt(kSpecial, "BiosConfigR", config);
+
+  int mode = 0;
+  LibCall(lib::GetFanMode, &mode);
+
+  for (int fan = 1; fan <= 3; ++fan) {
+    uint16_t expected = 0;
+    if (LibCall(lib::GetLPCFanExpectSpeed, fan, &expected)) ini.WriteInt(FanTableSection(fan), "ManualValue", expected);
+  }
+
+  BiosModePict->SetVisible(true);
+  BiosModeLabel->SetVisible(true);
+  FanDetectButton->SetVisible(true);
+  FanDetectLabel->SetVisible(true);
+  BiosMode = ini.Int(kSpecial, "BiosMode", 1);
+  BiosModeLabel->SetCaption(BiosMode ? "Bios Mode" : "User Mode");
+
+  // A fan's stored copy is rewritten whole when any of its nine values changed.
+  for (int fan = 1; fan <= 3; ++fan) {
+    int chip[9] = {};
+    if (!LibCall(lib::GetBiosFanAndTemperValue, fan, &chip[0], &chip[1], &chip[2], &chip[3], &chip[4], &chip[5],
+                 &chip[6], &chip[7], &chip[8]))
+      continue;
+    String section = FanTableSection(fan);
+    auto key = [](int i) { return i < 4 ? Format("BiosTemperatureThr%d", i + 1) : Format("BiosFanSpeed%d", i - 3); };
+    bool same = true;
+    for (int i = 0; i < 9 && same; ++i) same = chip[i] == ini.Int(section, key(i), 0);
+    if (!same)
+      for (int i = 0; i < 9; ++i) ini.WriteInt(section, key(i), chip[i]);
+  }
+
+  if (mode != ini.Int(kSpecial, "UserBiosMode_0x96", 0) && mode != ini.Int(kSpecial, "BiosFanMode_0x96", 0))
+    ini.WriteInt(kSpecial, "BiosFanMode_0x96", mode);
+  BiosFanMode = ini.Int(kSpecial, "BiosFanMode_0x96", 0);
+}
+
+// Runs every fan at full speed once and stores what it measured (about five seconds);
+// the key is cleared so that only this start pays for it.
+void TMainForm::CalibrateFans(TSettingsFile& ini) {
+  if (!LibHandle) return;
+  const uint16_t kNoFan = 1023;
+  uint16_t count[3] = {};
+  LibCall(lib::ResetFanMaxCount, &count[0], &count[1], &count[2]);
+
+  for (int fan = 1; fan <= 3; ++fan) ini.WriteInt(FanTableSection(fan), "MaxFanSpeedValue", count[fan - 1]);
+  ini.WriteInt(kSpecial, "ResetFanMaxCount", 0);
+
+  // On chip 0x1001 fan 3 is watched but not driven: its table starts at its measured maximum.
+  if (IcId == 0x1001 && count[2] != kNoFan && count[2] != 0)
+    ini.WriteInt(FanTableSection(3), "FanSpeedRPM1", 1500000 / count[2]);
+
+  for (int fan = 1; fan <= 3; ++fan) {
+    bool present = count[fan - 1] != kNoFan;
+    bool enabled = present && !(fan == 3 && IcId == 0x1001);
+    ini.WriteInt("Fan_Enable", Format("Fan%d", fan), enabled ? 1 : 0);
+    ini.WriteInt("Fan_Enable", Format("Fan%dVisible", fan), present ? 1 : 0);
+  }
+
+  int h12 = 0, h34 = 0;
+  if (LibCall(lib::GetFanHysteresis, &h12, &h34)) {
+    ini.WriteInt(kSpecial, "BiosFan12Hyst", h12);
+    ini.WriteInt(kSpecial, "BiosFan34Hyst", h34);
+  }
+}
+
+// Gives the chip back the full-speed counts of the last calibration (0 when never measured,
+// which the library keeps as "no fan").
+void TMainForm::RestoreFanMaxCounts(TSettingsFile& ini) {
+  for (int fan = 1; fan <= 3; ++fan) {
+    uint16_t count = static_cast<uint16_t>(ini.Int(FanTableSection(fan), "MaxFanSpeedValue", 0));
+    LibCall(lib::SetLPCMaxFanSpeed, fan, static_cast<int>(count));
+  }
+}
+
+// 1023 is the library's "no fan" count coming back as a speed: no maximum either.
+void TMainForm::ReadFanMaxima() {
+  for (int fan = 1; fan <= 3; ++fan) {
+    int rpm = 0;
+    ReadMaxFanSpeed(fan, rpm);
+    if (rpm == 1023) rpm = 0;
+    MaxFanRpm[fan - 1] = rpm;
+    NowSetting.Channel[fan - 1].Fan.MaxRpm = rpm;
+  }
+}
+
+void TMainForm::LoadPollInterval() {
+  DefaultSetting.StampInterval = StrToInt(TSettingsFile().Text("Timer_Setting", "StampInterval", "1"));
+  StampTimer->SetInterval(static_cast<unsigned>(Mul32(DefaultSetting.StampInterval, 1000)));
+}
+
+void TMainForm::ShowCPUInfo() {
+  HKEY key;
+  DWORD mhz = 0, type = 0, size = sizeof mhz;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kCpuKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+    CPUClockLabel->SetCaption("");
+    return;
+  }
+  LONG read = RegQueryValueExA(key, "~MHz", nullptr, &type, reinterpret_cast<BYTE*>(&mhz), &size);
+  RegCloseKey(key);
+  if (read != ERROR_SUCCESS || size != sizeof mhz) {
+    CPUClockLabel->SetCaption("");
+    return;
+  }
+  CPUClockLabel->SetCaption(FormatNumber(4, static_cast<int>(mhz)));
+  CPUClockLabel->Font()->SetColor(clYellow);
+
+  {
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (registry.OpenKeyReadOnly(String("\\") + kCpuKey))
+      CPUTypeLabel->SetCaption(TrimLeft(registry.ReadString("ProcessorNameString")));
+  }
+  CPUTypeLabel->SetCaption(SingleSpaced(CPUTypeLabel->Caption()));
+
+  // Centred between the hidden marker labels.
+  int span = MaxLabel->Left() + MaxLabel->Width() - MinLabel->Left() - CPUTypeLabel->Width();
+  CPUTypeLabel->SetLeft(MinLabel->Left() + TruncToInt32(span * 0.5));
+}
+
+String TMainForm::SingleSpaced(const String& text) {
+  char words[64][128];
+  int count = 0;
+  SplitWords(text.c_str(), words, count);
+  String joined;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) joined += " ";
+    joined += words[i];
+  }
+  return joined;
+}
+
+void TMainForm::SplitWords(const char* text, char words[64][128], int& count) {
+  char buffer[256];
+  std::strncpy(buffer, text, 255);
+  buffer[255] = '\0';
+  count = 0;
+  for (const char* p = buffer; *p && count < 64;) {
+    while (*p == ' ') ++p;
+    const char* start = p;
+    while (*p && *p != ' ') ++p;
+    size_t length = static_cast<size_t>(p - start);
+    if (length == 0) break;
+    // A longer piece keeps its first 127 characters: a slot has room for no more.
+    if (length > 127) length = 127;
+    std::memcpy(words[count], start, length);
+    words[count][length] = '\0';
+    ++count;
+  }
+}
+
+void TMainForm::ShowMemorySize() {
+  MemorySizeLabel->SetCaption(FormatNumber(4, LibCall(lib::Get_RAM_Size).value_or(0)));
+  MemorySizeLabel->Font()->SetColor(clYellow);
+}
+
+// Fans shown on page 3 follow their table; the others run at full speed.
+void TMainForm::ApplyFanSpeedModes() {
+  if (BiosMode != 0 || !LibHandle) return;
+  TLabel* const names[3] = {Page3Fan1NameLabel, Page3Fan2NameLabel, Page3Fan3NameLabel};
+  for (int fan = 1; fan <= 3; ++fan) LibCall(lib::SetLPCFanSpeedMode, fan, names[fan - 1]->Visible() ? 1 : 3);
+  for (int fan = 1; fan <= 3; ++fan)
+    if (!names[fan - 1]->Visible()) LibCall(lib::SetLPCFanSpeed, fan);
+}
+
+void TMainForm::FormShow(TObject* /*Sender*/) {
+  // Each skinned button starts from its leave picture, also after a trip to the tray.
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (Components(i)->ClassName() == "TVelmoraBitBtn") static_cast<TControl*>(Components(i))->Perform(CM_MOUSELEAVE, 0, 0);
+  Fan1Animate->Stop();
+  Fan2Animate->Stop();
+  StampTimer->SetEnabled(true);
+}
+
+// Releasing the library stops and deletes the driver service.
+void TMainForm::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
+  if (!LibHandle) return;
+  LibCall(lib::StopBeep);
+  if (BiosMode == 0)
+    for (int fan = 1; fan <= 3; ++fan) LibCall(lib::DisableStopRPMModeCount, fan);
+  ReleaseVelmoraLibrary();
+}
+
+void TMainForm::FormDestroy(TObject* /*Sender*/) {
+  delete FanDisplayGlyph;
+  FanDisplayGlyph = nullptr;
+  SetTrayIcon(2);
+}
+
+// ---- Start-up calls into other parts of the window
+
+// The ring is empty at program start and nothing has been added yet.
+void TMainForm::ClearMessageList() {}
+
+// No reading has raised an alarm yet, so the evaluation can only go quiet: the blink and
+// message timers stop and the eyes stay hidden.
+void TMainForm::EvaluateAlarms(int /*kind*/) {
+  DogEyesTimer->SetEnabled(false);
+  MsgChangeTimer->SetEnabled(false);
+  LeftRedEyeImage->SetVisible(false);
+  RightRedEyeImage->SetVisible(false);
+}
+
+void TMainForm::SetupWarningCheckBoxes() {}
+void TMainForm::ApplyChipFanTable() {}
+void TMainForm::UpdateStartUpButton() {}
+
+void TMainForm::ConvertRpmTypeSpeedButtonClick(TObject* /*Sender*/) {
+  ToggleFanDisplayMode();
+  LoadFanSettings();
+  LoadFanTempThresholds();
+  ResetTempColor();
+}
+
+void TMainForm::ToggleFanDisplayMode() {
+  if (NowSetting.FanDisplayPercent == 1) {
+    NowSetting.FanDisplayPercent = 0;
+    Page1FanSignLabel->SetCaption("( RPM )");
+    Page3FanSignLabel->SetCaption("( RPM )");
+    SetRpmModeButton();
+  } else if (NowSetting.FanDisplayPercent == 0) {
+    NowSetting.FanDisplayPercent = 1;
+    Page1FanSignLabel->SetCaption("( % )");
+    Page3FanSignLabel->SetCaption("( % )");
+    SetPercentModeButton();
+  }
+}
+
+// No icon is ever added yet, so there is nothing to hand the shell.
+bool TMainForm::SetTrayIcon(int /*action*/) { return false; }
+
+// A second start asks the running window to come back.
+void TMainForm::WMSize(TMessage& Message) {
+  if (Message.WParam == SIZE_RESTORED) Application->Restore();
+}
+
+void TMainForm::WMPowerBroadcast(TMessage& /*Message*/) {}
+void TMainForm::WMTrayNotify(TMessage& /*Message*/) {}

@@ -9,6 +9,9 @@
 #include "SettingsFile.h"
 #include "VelmoraBitBtn.h"
 
+// The notification-area icon reports its mouse messages with this message.
+constexpr UINT kTrayCallbackMessage = 0x8064;
+
 class TMainForm : public TForm {
 public:
     explicit TMainForm(TComponent* Owner);
@@ -561,8 +564,27 @@ public:
     void ShowCPUInfo();
     void ShowMemorySize();
     static void SplitWords(const char* text, char words[64][128], int& count);
+    // The CPU name as shown: its first 255 characters, words joined by single blanks.
+    static String SingleSpaced(const String& text);
     void ApplyFanSpeedModes();
     void LoadPollInterval();
+    void CaptureBiosSettings(TSettingsFile& ini);
+    void CalibrateFans(TSettingsFile& ini);
+    void RestoreFanMaxCounts(TSettingsFile& ini);
+    void ReadFanMaxima();
+
+    // Start-up calls into the alarms, the chip fan table and the window chrome; their bodies
+    // here do only what start-up needs until those are in place.
+    void ClearMessageList();
+    void EvaluateAlarms(int kind);
+    void SetupWarningCheckBoxes();
+    void ApplyChipFanTable();
+    void UpdateStartUpButton();
+    void ToggleFanDisplayMode();
+    bool SetTrayIcon(int action);
+    void WMSize(TMessage& Message);
+    void WMPowerBroadcast(TMessage& Message);
+    void WMTrayNotify(TMessage& Message);
 
     // Settings loaders (MainFormLoaders.cpp)
     void LoadFanEnable();
@@ -590,6 +612,14 @@ public:
     void ResetTempColor();
     void SetRpmModeButton();
     void SetPercentModeButton();
+
+    // The restore request of a second start, power broadcasts and the tray icon's callback
+    // go to their handlers and no further.
+    BEGIN_MESSAGE_MAP
+      VCL_MESSAGE_HANDLER(WM_SIZE, TMessage, WMSize)
+      VCL_MESSAGE_HANDLER(WM_POWERBROADCAST, TMessage, WMPowerBroadcast)
+      VCL_MESSAGE_HANDLER(kTrayCallbackMessage, TMessage, WMTrayNotify)
+    END_MESSAGE_MAP(TForm)
 };
 
 // The one main window; handlers that walk its components reach it through this.

@@ -21,8 +21,10 @@ wine_prefix_init() {
 }
 
 # A persistent wineserver makes each Wine start cost a tenth of a second, not seconds.
+# It and Xvfb run in sessions of their own, so that Ctrl-C in the terminal reaches the
+# command, whose exit handler then ends them in order, and not them directly.
 wineserver_up() {
-  wineserver -p 2>/dev/null || true  # one may already be up for this prefix
+  setsid wineserver -p 2>/dev/null || true  # one may already be up for this prefix
   wine cmd /c exit 0 >/dev/null 2>&1 || true
 }
 
@@ -36,7 +38,7 @@ xvfb_up() {
   if [ -n "${DISPLAY:-}" ]; then return 0; fi
   local n=90
   while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   VELMORA_XVFB_PID=$!
   export DISPLAY=":$n"
   for _ in $(seq 50); do

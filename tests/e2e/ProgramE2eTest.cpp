@@ -1,0 +1,185 @@
+// The program against the staged library, the real service manager and the simulated driver:
+// the main window starts, calibrates, shows the machine and on close leaves no driver service;
+// a library that refuses to load gives "DLL is not connected!!" and an orderly end.
+//
+// The window is created in this process from a folder laid out like the staged one: the
+// staged files are copied beside this program when the suite starts.
+#include <windows.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "Binding.h"
+#include "E2eSupport.h"
+#include "MainWindowRun.h"
+#include "UMainForm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Stage() { return fs::path(std::getenv("VELMORA_STAGE")); }
+fs::path HereFolder() { return fs::path(ParamStr0().c_str()).parent_path(); }
+
+std::string RegistryText(const char* value) {
+  char text[256] = "";
+  DWORD size = sizeof text;
+  RegGetValueA(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", value, RRF_RT_REG_SZ,
+               nullptr, text, &size);
+  return text;
+}
+
+DWORD RegistryNumber(const char* value) {
+  DWORD number = 0, size = sizeof number;
+  RegGetValueA(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", value, RRF_RT_REG_DWORD,
+               nullptr, &number, &size);
+  return number;
+}
+
+std::string SingleBlanks(const std::string& text) {
+  std::istringstream words(text);
+  std::string word, joined;
+  while (words >> word) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
+}
+
+// Copies a file, or a folder with its files, over what is there.
+bool CopyOver(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  if (!fs::is_directory(from, error)) return CopyFileA(from.string().c_str(), to.string().c_str(), FALSE) != 0;
+  fs::create_directories(to, error);
+  for (const fs::directory_entry& entry : fs::directory_iterator(from, error))
+    if (!CopyOver(entry.path(), to / entry.path().filename())) return false;
+  return !error;
+}
+
+class ProgramE2e : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(nullptr, std::getenv("VELMORA_STAGE"));
+    for (const char* item : {"Velmora.dll", "Harlox.SYS", "Velmora.ini", "IOSetting", "BmpRgn", "AVI", "Sound"})
+      ASSERT_TRUE(CopyOver(Stage() / item, HereFolder() / item)) << item;
+    Application->SetTitle("Velmora");
+  }
+  void TearDown() override {
+    CloseMainWindow();
+    EXPECT_EQ("", simhost::ClearStartScenario());
+    EXPECT_TRUE(e2e::ServiceGone());
+  }
+  static std::string Setting(const char* section, const char* key) {
+    return TSettingsFile((HereFolder() / "Velmora.ini").string().c_str()).Text(section, key, "(absent)").str();
+  }
+};
+
+TEST_F(ProgramE2e, StartsCalibratesShowsTheMachineAndLeavesNoServiceOnClose) {
+  // Fans of 3000 and 2250 RPM, nothing on the third header.
+  simhost::StartScenario scenario;
+  scenario.chip.fanRpm[2] = 0;
+  ASSERT_EQ("", simhost::StoreStartScenario(scenario));
+  std::vector<std::string> dialogs;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest& r) {
+    dialogs.push_back(r.Text.str());
+    return IDOK;
+  });
+
+  TSettingsFile((HereFolder() / "Velmora.ini").string().c_str()).WriteInt("Special_Function", "ResetFanMaxCount", 1);
+  Application->CreateForm(&MainForm);
+  MainForm->Show();
+  PumpMessages(200);
+  SetDialogFunction(old);
+
+  EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+  ASSERT_NE(nullptr, LibHandle);
+  EXPECT_EQ(e2e::Service::kRunning, e2e::ServiceState());
+  EXPECT_EQ("500", Setting("Temperature1_Mode", "MaxFanSpeedValue"));
+  EXPECT_EQ("667", Setting("Temperature2_Mode", "MaxFanSpeedValue"));
+  EXPECT_EQ("1023", Setting("Temperature3_Mode", "MaxFanSpeedValue"));
+  EXPECT_EQ("0", Setting("Fan_Enable", "Fan3Visible"));
+  EXPECT_EQ("0", Setting("Special_Function", "ResetFanMaxCount"));
+
+  EXPECT_EQ(Format("%4lu", RegistryNumber("~MHz")).str(), MainForm->CPUClockLabel->Caption().str());
+  EXPECT_EQ(SingleBlanks(RegistryText("ProcessorNameString")), MainForm->CPUTypeLabel->Caption().str());
+  int megabytes = LibCall(lib::Get_RAM_Size).value_or(-1);
+  EXPECT_GT(megabytes, 0);
+  EXPECT_EQ(Format("%4d", megabytes).str(), MainForm->MemorySizeLabel->Caption().str());
+
+  TCloseAction action = caFree;
+  MainForm->FormClose(MainForm, action);
+  EXPECT_EQ(nullptr, LibHandle);
+  EXPECT_TRUE(e2e::ServiceGone());
+}
+
+// Windows of one process: its main window and a message box titled as the program.
+struct ProcessWindows {
+  DWORD process;
+  HWND main = nullptr;
+  HWND box = nullptr;
+};
+
+BOOL CALLBACK Classify(HWND hwnd, LPARAM param) {
+  auto* w = reinterpret_cast<ProcessWindows*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != w->process) return TRUE;
+  char cls[64] = "", title[64] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  GetWindowTextA(hwnd, title, sizeof title);
+  if (std::string(cls) == "TMainForm") w->main = hwnd;
+  if (std::string(cls) == "#32770" && std::string(title) == "Velmora" && IsWindowVisible(hwnd)) w->box = hwnd;
+  return TRUE;
+}
+
+ProcessWindows WindowsOf(DWORD process) {
+  ProcessWindows w{process};
+  EnumWindows(Classify, reinterpret_cast<LPARAM>(&w));
+  return w;
+}
+
+TEST_F(ProgramE2e, ALibraryThatCannotFindItsChipEndsTheProgramAfterItsMessage) {
+  simhost::StartScenario scenario;
+  scenario.chip.configPort = 0x60;  // no chip answers
+  ASSERT_EQ("", simhost::StoreStartScenario(scenario));
+
+  std::string exe = (Stage() / "Velmora.exe").string();
+  std::string command = "\"" + exe + "\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi = {};
+  ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, Stage().string().c_str(), &si,
+                             &pi));
+
+  // The message is all there is to see: the main window never shows.
+  bool windowShown = false;
+  auto look = [&] {
+    ProcessWindows w = WindowsOf(pi.dwProcessId);
+    windowShown = windowShown || (w.main && IsWindowVisible(w.main));
+    return w;
+  };
+  ProcessWindows w{pi.dwProcessId};
+  for (DWORD start = GetTickCount(); !w.box && GetTickCount() - start < 20000; Sleep(20)) w = look();
+  if (w.box) {
+    char text[256] = "";
+    GetDlgItemTextA(w.box, 0xFFFF, text, sizeof text);
+    EXPECT_STREQ("DLL is not connected!!", text);
+    EXPECT_EQ(e2e::Service::kMissing, e2e::ServiceState());
+    PostMessageA(w.box, WM_COMMAND, IDOK, 0);
+  } else {
+    ADD_FAILURE() << "no message box appeared";
+  }
+  for (DWORD start = GetTickCount(); WaitForSingleObject(pi.hProcess, 10) == WAIT_TIMEOUT;) {
+    look();
+    if (GetTickCount() - start > 15000) {
+      TerminateProcess(pi.hProcess, 1);
+      break;
+    }
+  }
+  DWORD exitCode = STILL_ACTIVE;
+  GetExitCodeProcess(pi.hProcess, &exitCode);
+  EXPECT_FALSE(windowShown);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  EXPECT_EQ(0u, exitCode);
+}
+
+}  // namespace
