@@ -462,6 +462,24 @@ TEST_F(GuiTest, TheAnimationPlaysAnAviFile) {
   EXPECT_THROW(a->SetFileName(VCL_TEST_PICS "missing.avi"), EInvalidOperation);
 }
 
+TEST_F(GuiTest, AnOpenedClipShowsItsFirstFrameBeforeItPlays) {
+  // A control of its own: one that has played before keeps showing its last frame.
+  auto* a = new TAnimate(TestForm);
+  a->SetTransparent(false);  // a solid test frame would otherwise be all background
+  a->SetBounds(60, 38, 30, 30);  // beside the form's own clip, in its panel
+  a->SetParent(TestForm->Panel);
+  a->SetFileName(VCL_TEST_PICS "TestAnim.avi");
+  Pump(300);
+  HWND h = a->Handle();
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  HDC dc = GetDC(h);
+  COLORREF c = GetPixel(dc, 15, 15);  // the 8 x 8 clip is centred in the 30 x 30 control
+  ReleaseDC(h, dc);
+  EXPECT_FALSE(a->Active());
+  EXPECT_EQ(RGB(255, 200, 0), c);  // frame 1's colour, not a blank control
+  a->Free();
+}
+
 TEST_F(GuiTest, AnOwnerDrawnButtonSubclassDrawsAndHoversThroughItsMessageMap) {
   auto* b = new TSkinButton(TestForm);
   b->SetCaption("design caption");

@@ -156,6 +156,9 @@ void TAnimate::OpenFile() {
   if (!HandleAllocated()) return;
   FOpen = SendMessageA(Handle(), ACM_OPENA, 0, reinterpret_cast<LPARAM>(FFileName.c_str())) != 0;
   if (!FOpen) throw EInvalidOperation("Cannot open AVI");
+  // Windows shows the first frame of a newly opened clip; Wine's control stays blank until it
+  // plays, so show that frame ourselves.
+  if (!FActive) SendMessageA(Handle(), ACM_PLAY, 1, MAKELPARAM(0, 0));
 }
 
 void TAnimate::SetFileName(const String& value) {
