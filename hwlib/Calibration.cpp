@@ -7,6 +7,7 @@
 namespace {
 
 using hwlib::FanBlock;
+using hwlib::kChip1001;
 using hwlib::kNoFanMark;
 using hwlib::Pause;
 using hwlib::ReadPair;
@@ -26,7 +27,6 @@ constexpr DWORD kSettleMs = 100;
 constexpr DWORD kSpinUpMs = 5000;
 // Chip 0x1001 runs fan 1 from register 0x2D; it needs the fault-time bit and a slow duty
 // rate before it lets go, and a second at its old duty before its expected value returns.
-constexpr uint16_t kChip1001 = 0x1001;
 constexpr uint8_t kFanOneDuty1001 = 0x2D;
 constexpr uint8_t kLowestDuty1001 = 10;
 constexpr uint8_t kDutyRate1001 = 0x40;

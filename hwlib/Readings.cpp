@@ -7,6 +7,7 @@ namespace {
 
 using hwlib::FanBlock;
 using hwlib::kDutyRates;
+using hwlib::kChip1001;
 using hwlib::kNoFanMark;
 using hwlib::kTopField;
 using hwlib::ReadPair;
@@ -16,7 +17,6 @@ using hwlib::WriteReg;
 constexpr int kMaxRpm = 9999;
 
 // Chip 0x1001 reads its alternative CPU sensor only with bits 4 and 5 of register 0x2C set.
-constexpr uint16_t kChip1001 = 0x1001;
 constexpr uint8_t kSensorSelect1001 = 0x2C;
 constexpr uint8_t kSensorSelectBits = 0x30;
 constexpr uint8_t kAltCpuSensor = 0x7A;

@@ -30,7 +30,8 @@ constexpr int kTopField = 4;
 // Values of mManualModeWay: how manual mode runs a fan at full speed on this chip.
 constexpr uint8_t kWayCount = 2;  // speed unit, the full-speed count as the expected value
 constexpr uint8_t kWayDuty = 3;   // duty unit, full duty
-// The full-speed count that marks a missing or too slow fan.
-constexpr uint16_t kNoFanMark = 0x03FF;
+using regmap::kNoFanMark;
+// The chip with its own rules for the CPU sensor and the calibration.
+constexpr uint16_t kChip1001 = 0x1001;
 
 }  // namespace hwlib

@@ -8,6 +8,7 @@ namespace simchip {
 namespace {
 
 using regmap::kCountPerRpm;
+using regmap::kNoFanMark;
 using regmap::kStoppedCount;
 
 constexpr uint32_t kStepMs = 50;
@@ -30,7 +31,6 @@ constexpr uint8_t kFaultTime = 0x85;
 constexpr uint8_t kExpectedDuty = 0x80;
 constexpr uint8_t kBounds[regmap::kBoundCount] = {70, 60, 50, 40};
 constexpr uint8_t kSectionDuties[regmap::kSectionCount] = {255, 204, 153, 102, 51};
-constexpr uint16_t kNoFanMark = 0x03FF;
 constexpr uint8_t kAbsentSensor = 0xFF;
 
 uint16_t CountOf(uint32_t rpm) {

@@ -122,6 +122,8 @@ constexpr uint8_t kManualBit = 0x02;
 // Fan counts: RPM = 1500000 / count; the counter stops at 0x0FFF for a stopped fan.
 constexpr uint32_t kCountPerRpm = 1500000;
 constexpr uint16_t kStoppedCount = 0x0FFF;
+// The full-speed count that marks a missing or too slow fan.
+constexpr uint16_t kNoFanMark = 0x03FF;
 
 // Every field at its default, as a section with only "HWMonitorPage" would load.
 constexpr IOData_t Defaults() {
