@@ -11,16 +11,9 @@
 #include <vector>
 
 #include "UMainForm.h"
+#include "support/Pump.h"
 
 namespace {
-
-void Pump(DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    Application->ProcessMessages();
-    Sleep(10);
-  } while (GetTickCount() - start < ms);
-}
 
 // Which page a component lies on: 0..2, or -1 for the window itself.
 int PageOf(TComponent* c) {

@@ -3,14 +3,7 @@
 #pragma once
 
 #include "UMainForm.h"
-
-inline void PumpMessages(DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    Application->ProcessMessages();
-    Sleep(5);
-  } while (GetTickCount() - start < ms);
-}
+#include "support/Pump.h"
 
 inline void CloseMainWindow() {
   if (!MainForm) return;

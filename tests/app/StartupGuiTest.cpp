@@ -68,7 +68,7 @@ protected:
   void Start() {
     Application->CreateForm(&MainForm);
     MainForm->Show();
-    PumpMessages(50);
+    Pump(50);
   }
   void Close() { CloseMainWindow(); }
   // The integer arguments of every call of one export, in call order.
@@ -120,7 +120,7 @@ TEST_F(StartupTest, WithoutTheRegionFileTheLibraryIsNeverLoaded) {
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   EXPECT_EQ(ERROR, GetWindowRgn(MainForm->Handle(), region));
   DeleteObject(region);
-  PumpMessages(200);
+  Pump(200);
   Close();
   EXPECT_EQ(lookUps, LibLookUpCount());
   EXPECT_EQ(0, State->CallCount);
@@ -411,15 +411,15 @@ TEST_F(StartupTest, ARestoreRequestBringsBackAMinimisedWindowNotAHiddenOne) {
   Start();
   HWND window = MainForm->Handle();
   Application->Minimize();
-  PumpMessages(50);
+  Pump(50);
   ASSERT_TRUE(IsIconic(window));
   SendMessageA(window, WM_SIZE, 0, 0);
-  PumpMessages(50);
+  Pump(50);
   EXPECT_FALSE(IsIconic(window));
 
   MainForm->Hide();
   SendMessageA(window, WM_SIZE, 0, 0);
-  PumpMessages(50);
+  Pump(50);
   EXPECT_FALSE(IsWindowVisible(window));
 }
 

@@ -8,6 +8,7 @@
 #include "RegionFile.h"
 #include "ScrollMessage.h"
 #include "VelmoraBitBtn.h"
+#include "support/Pump.h"
 
 using namespace fixtures;
 
@@ -41,14 +42,6 @@ TControlsForm::TControlsForm(TComponent* owner) : TForm(owner) {
 }
 
 TControlsForm* Form = nullptr;
-
-void Pump(DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    Application->ProcessMessages();
-    Sleep(5);
-  } while (GetTickCount() - start < ms);
-}
 
 void Tick(TScrollMessage* s, int ticks = 1) {
   for (int i = 0; i < s->ComponentCount(); ++i)

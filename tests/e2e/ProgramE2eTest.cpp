@@ -86,7 +86,7 @@ TEST_F(ProgramE2e, StartsCalibratesShowsTheMachineAndLeavesNoServiceOnClose) {
   TSettingsFile((HereFolder() / "Velmora.ini").string().c_str()).WriteInt("Special_Function", "ResetFanMaxCount", 1);
   Application->CreateForm(&MainForm);
   MainForm->Show();
-  PumpMessages(200);
+  Pump(200);
   SetDialogFunction(old);
 
   EXPECT_TRUE(dialogs.empty()) << dialogs.front();

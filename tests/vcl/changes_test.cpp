@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <vcl/vcl.h>
+#include "support/Pump.h"
 
 namespace {
 
@@ -59,15 +60,6 @@ TEST(ChangeEventTest, PositionFiresOnChangeOnlyOnAChangeAfterClamping) {
   bar->SetMax(10);
   EXPECT_EQ(10, bar->Position());
   EXPECT_EQ(3, changes);
-}
-
-// Runs the message loop for ms milliseconds.
-void Pump(DWORD ms) {
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < ms) {
-    Application->ProcessMessages();
-    Sleep(5);
-  }
 }
 
 struct Ticks {

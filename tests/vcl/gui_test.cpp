@@ -8,6 +8,7 @@
 #include <vcl/vcl.h>
 
 #include <commctrl.h>
+#include "support/Pump.h"
 
 namespace {
 
@@ -161,14 +162,6 @@ bool TModalForm::failCreate = false;
 
 const TFormBinding kModalBindings[] = {VCL_COMPONENT(TModalForm, OkButton), VCL_HANDLER(TModalForm, FormCreate)};
 TModalForm::TModalForm(TComponent* owner) : TForm(owner) { LoadForm(this, kModalBindings); }
-
-void Pump(DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    Application->ProcessMessages();
-    Sleep(5);
-  } while (GetTickCount() - start < ms);
-}
 
 TTestForm* TestForm = nullptr;
 
