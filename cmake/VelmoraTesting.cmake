@@ -1,7 +1,9 @@
 # velmora_test(<name> LABEL unit|e2e|gui SOURCES ... [LIBS ...] [LOCKS ...] [TIMEOUT s] [OWN_MAIN])
 # One GoogleTest executable, run under Wine by ctest. Tests find the staged program folder
 # through VELMORA_STAGE (a Windows path). LOCKS serialises tests that share a global
-# resource: "harlox" (the driver service), "mainform" (the single-instance window).
+# resource: "harlox" (the driver service), "mainform" (the single-instance window). Suites
+# with windows share one display, so they take turns: another suite's window would take the
+# focus or cover the pictures.
 set(VELMORA_STAGE_DIR "${CMAKE_SOURCE_DIR}/build/win64/Velmora" CACHE PATH "Staged program folder")
 string(REPLACE "/" "\\" VELMORA_STAGE_WIN "Z:${VELMORA_STAGE_DIR}")
 
@@ -21,6 +23,9 @@ function(velmora_test name)
     LABELS "${T_LABEL}"
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "VELMORA_STAGE=${VELMORA_STAGE_WIN}")
+  if(T_LABEL STREQUAL "gui" OR T_LABEL STREQUAL "e2e")
+    list(APPEND T_LOCKS display)
+  endif()
   if(T_LOCKS)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
   endif()
