@@ -1,0 +1,23 @@
+// The program's calls out to the system that no test may make for real: the shutdown,
+// the notification-area icon, the cursor position and the autostart key. Production uses
+// Windows; the suites put recorders in their place.
+#pragma once
+
+#include <windows.h>
+
+class SystemCalls {
+ public:
+  virtual ~SystemCalls() = default;
+
+  // --- Shutdown (the case-open warning) ---
+
+
+  // --- Notification area, cursor and autostart (the window chrome) ---
+
+
+};
+
+// The calls in use: Windows' own until a test replaces them.
+SystemCalls& CurrentSystemCalls();
+// A test's replacement, kept by the caller; nullptr brings Windows' own back.
+void SetSystemCalls(SystemCalls* calls);
