@@ -573,31 +573,44 @@ TEST(MyPaintBoxTest, TheYTitleIsItsScratchPageTurnedAQuarterClockwise) {
   EXPECT_EQ(PagePixel(page, sh, offset + sw / 2), p.At(page.Dest.left + sh, page.Dest.top + offset + sw / 2));
 }
 
-TEST(MyPaintBoxTest, LabelsShowTheBoundsAndTheGridValues) {
-  Owned<TMyPaintBox> b;
-  b->SetColor(kBack);
-  b->SetShowYLabel(false);
-  b->SetShowYTitle(false);
-  b->SetShowXTitle(false);
-  b->SetShowPlotTitle(false);
-  b->SetShowCoordinates(false);
-  b->SetNumVertGrid(0);
-  b->SetBounds(0, 0, 300, 60);
-  b->SetXAxisFormat(TAxisFormat::Log);
-  Manual(b.c, 1, 1000, -1, 1);
-  Painted p(b.c);
-  // Log 1..1000: 10 and 100 are labelled, each centred on its place; the bounds are not.
-  const TPaintPage& labels = b->XLabelPage();
-  auto inkIn = [&](int from, int to) {
-    int ink = 0;
-    for (int x = std::max(0, from); x < std::min(to, labels.Source.Width()); ++x)
-      for (int y = 0; y < labels.Source.Height(); ++y) ink += PagePixel(labels, x, y) != ColorToRGB(kBack);
-    return ink;
+TEST(MyPaintBoxTest, XLabelsShowTheBoundsOrTheDecades) {
+  struct Row {
+    const char* name;
+    TAxisFormat format;
+    double lo, hi;
+    std::vector<std::pair<int, int>> inked, blank;  // column ranges of the 300-pixel label page
   };
-  EXPECT_GT(inkIn(90, 110), 0);
-  EXPECT_GT(inkIn(190, 210), 0);
-  EXPECT_EQ(0, inkIn(0, 80));
-  EXPECT_EQ(0, inkIn(225, 300));
+  const Row rows[] = {
+      // No grid lines: only the bounds, at the two ends.
+      {"linear", TAxisFormat::Linear, 0, 1000, {{0, 10}, {280, 300}}, {{30, 270}}},
+      // 10 and 100 centred on their places; the bounds are not labelled.
+      {"log", TAxisFormat::Log, 1, 1000, {{90, 110}, {190, 210}}, {{0, 80}, {225, 300}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Owned<TMyPaintBox> b;
+    b->SetColor(kBack);
+    b->SetShowYLabel(false);
+    b->SetShowYTitle(false);
+    b->SetShowXTitle(false);
+    b->SetShowPlotTitle(false);
+    b->SetShowCoordinates(false);
+    b->SetNumVertGrid(0);
+    b->SetBounds(0, 0, 300, 60);
+    b->SetXAxisFormat(row.format);
+    Manual(b.c, row.lo, row.hi, -1, 1);
+    Painted p(b.c);
+    const TPaintPage& labels = b->XLabelPage();
+    ASSERT_EQ(300, labels.Source.Width());
+    auto inkIn = [&](std::pair<int, int> columns) {
+      int ink = 0;
+      for (int x = columns.first; x < columns.second; ++x)
+        for (int y = 0; y < labels.Source.Height(); ++y) ink += PagePixel(labels, x, y) != ColorToRGB(kBack);
+      return ink;
+    };
+    for (auto columns : row.inked) EXPECT_GT(inkIn(columns), 0) << columns.first;
+    for (auto columns : row.blank) EXPECT_EQ(0, inkIn(columns)) << columns.first;
+  }
 }
 
 }  // namespace
