@@ -1,0 +1,64 @@
+#include "Unit2.h"
+
+#include "Binding.h"
+#include "CaseOpenPassword.h"
+#include "UMainForm.h"
+#include "Unit1.h"
+
+TPasswordForm* PasswordForm = nullptr;
+
+namespace {
+
+const TFormBinding PasswordFormBindings[] = {
+    VCL_COMPONENT(TPasswordForm, Label1),
+    VCL_COMPONENT(TPasswordForm, OKButton),
+    VCL_COMPONENT(TPasswordForm, passwordString),
+    VCL_HANDLER(TPasswordForm, FormClose),
+    VCL_HANDLER(TPasswordForm, OKButtonClick),
+};
+
+}  // namespace
+
+TPasswordForm::TPasswordForm(TComponent* Owner) : TForm(Owner) { LoadForm(this, PasswordFormBindings); }
+
+TPasswordForm::~TPasswordForm() {
+  if (PasswordForm == this) PasswordForm = nullptr;
+}
+
+void TPasswordForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) { Action = caFree; }
+
+void TPasswordForm::SetCaseOpenBeepStatus(int on) { LibCall(lib::SetCaseOpenBeepStatusRegister, on); }
+
+void TPasswordForm::ClearCaseOpenStatus() { LibCall(lib::ClearCaseOpenStatusRegister); }
+
+void TPasswordForm::OKButtonClick(TObject* /*Sender*/) {
+  String typed = passwordString->Text();
+  PasswordVerdict verdict = CheckCaseOpenPassword(typed);
+  WipeText(typed);
+  if (verdict == PasswordVerdict::Unusable) {
+    MessageBox(nullptr,
+               "No case-open password is set up: the key PasswordDigest of [Case_Open] in Velmora.ini "
+               "is missing or not valid.",
+               "Error", MB_OK | MB_ICONERROR);
+    return;
+  }
+  if (verdict == PasswordVerdict::Wrong) {
+    MessageBox(nullptr, "Password Wrong", "Error", MB_OK | MB_ICONERROR);
+    return;
+  }
+  if (!LibHandle) {
+    ShowMessage(" No Find .dll ");
+    return;
+  }
+  if (CaseOpenAction == kCaseOpenActionIgnore) {
+    SetCaseOpenBeepStatus(0);
+    TMainForm::SetCaseOpenFromStatus(kCaseOpenIgnored);
+  } else if (CaseOpenAction == kCaseOpenActionDisable) {
+    SetCaseOpenBeepStatus(0);
+    ClearCaseOpenStatus();
+    TMainForm::SetCaseOpenFromStatus(kCaseOpenDisabled);
+  }
+  CaseOpenCloseRequest = true;
+  passwordString->SetText("");
+  Close();
+}
