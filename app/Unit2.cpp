@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include <vector>
+
 #include "Binding.h"
 #include "CaseOpenPassword.h"
 #include "UMainForm.h"
@@ -17,6 +19,17 @@ const TFormBinding PasswordFormBindings[] = {
     VCL_HANDLER(TPasswordForm, OKButtonClick),
 };
 
+// The edit's text read straight from its window into a buffer that is wiped afterwards, so
+// the typed password is left nowhere but in the returned text, which the caller wipes.
+String TypedText(TEdit* edit) {
+  if (!edit->HandleAllocated()) return edit->Text();
+  std::vector<char> buffer(static_cast<size_t>(GetWindowTextLengthA(edit->Handle())) + 1, '\0');
+  GetWindowTextA(edit->Handle(), buffer.data(), static_cast<int>(buffer.size()));
+  String text(buffer.data());
+  SecureZeroMemory(buffer.data(), buffer.size());
+  return text;
+}
+
 }  // namespace
 
 TPasswordForm::TPasswordForm(TComponent* Owner) : TForm(Owner) { LoadForm(this, PasswordFormBindings); }
@@ -32,7 +45,7 @@ void TPasswordForm::SetCaseOpenBeepStatus(int on) { LibCall(lib::SetCaseOpenBeep
 void TPasswordForm::ClearCaseOpenStatus() { LibCall(lib::ClearCaseOpenStatusRegister); }
 
 void TPasswordForm::OKButtonClick(TObject* /*Sender*/) {
-  String typed = passwordString->Text();
+  String typed = TypedText(passwordString);
   PasswordVerdict verdict = CheckCaseOpenPassword(typed);
   WipeText(typed);
   if (verdict == PasswordVerdict::Unusable) {
