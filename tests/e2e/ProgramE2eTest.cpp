@@ -16,6 +16,7 @@
 #include "MainWindowRun.h"
 #include "SharedRecords.h"
 #include "UMainForm.h"
+#include "support/Capture.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -156,11 +157,18 @@ protected:
     ASSERT_NE(nullptr, CaseOpenForm) << "no warning within two seconds";
   }
   // Ignore or Disable with the shipped default password; the warning then goes by itself.
-  void AnswerWithThePassword(bool disable) {
+  // With a picture name, the main window with both windows over it is saved for a person to see.
+  void AnswerWithThePassword(bool disable, const char* picture = nullptr) {
     if (disable) CaseOpenForm->DisableClick(CaseOpenForm->Disable);
     else CaseOpenForm->IgnoreClick(CaseOpenForm->Ignore);
     ASSERT_NE(nullptr, PasswordForm);
     PasswordForm->passwordString->SetText("Velmora");
+    if (picture) {
+      for (TForm* form : {static_cast<TForm*>(CaseOpenForm), static_cast<TForm*>(PasswordForm)})
+        SetWindowPos(form->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+      Pump(300);
+      CaptureWindow(MainForm->Handle(), picture);
+    }
     PasswordForm->OKButtonClick(PasswordForm->OKButton);
     for (DWORD start = GetTickCount(); CaseOpenForm && GetTickCount() - start < 5000;) Pump(10);
     EXPECT_EQ(nullptr, CaseOpenForm);
@@ -181,7 +189,7 @@ private:
 
 TEST_F(CaseOpenE2e, DisableClearsTheChipsLatchAndBeepAndNoWarningFollows) {
   ASSERT_NO_FATAL_FAILURE(WarnAfterOpeningTheCase());
-  ASSERT_NO_FATAL_FAILURE(AnswerWithThePassword(true));
+  ASSERT_NO_FATAL_FAILURE(AnswerWithThePassword(true, "CaseOpenE2e_Password.bmp"));
   EXPECT_EQ(0, Register(0x42) & 0x01);
   EXPECT_EQ(0, Register(0x41) & 0x40);
   Pump(1500);
