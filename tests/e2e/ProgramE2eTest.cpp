@@ -12,9 +12,11 @@
 
 #include "Binding.h"
 #include "ScrollMessage.h"
+#include "SharedRecords.h"
 #include "E2eSupport.h"
 #include "MainWindowRun.h"
 #include "UMainForm.h"
+#include "support/Capture.h"
 #include "support/CopyOver.h"
 
 namespace {
@@ -128,14 +130,24 @@ TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
     return IDOK;
   });
   Application->CreateForm(&MainForm);
+  // The chip's own table stops fan 3 while the CPU is hot: no warning for it here (the start
+  // only ever switches warnings on, and an earlier window of this process did).
+  FanStopWarnOn[2] = 0;
   MainForm->Show();
   simhost::Device device;
   ASSERT_TRUE(device.IsOpen());
+  ASSERT_TRUE(device.SetDrift(false));  // whatever a demo run left in the driver's settings
   TScrollMessage* strip = MainForm->ScrollMessage;
   const std::string hot = "Temp. Warning : CPU is too hot!";
 
   // Live readings first: the chip's 45 degrees and its fans.
   EXPECT_TRUE(PumpUntil([] { return MainForm->NowGPULabel->Caption() == " 45"; }, 5000));
+  MainForm->ConvertDegreeSpeedButtonClick(MainForm->ConvertDegreeSpeedButton);
+  EXPECT_EQ("113", MainForm->NowGPULabel->Caption().str());
+  Pump(300);
+  CaptureWindow(MainForm->Handle(), "MainForm_Fahrenheit.bmp");
+  MainForm->ConvertDegreeSpeedButtonClick(MainForm->ConvertDegreeSpeedButton);
+  EXPECT_EQ(" 45", MainForm->NowGPULabel->Caption().str());
   ASSERT_TRUE(device.SetTemperature(1, 80));
   EXPECT_TRUE(PumpUntil([&] { return strip->Text().str() == hot; }, 8000)) << strip->Text().c_str();
   EXPECT_EQ(clRed, strip->Font()->Color());
@@ -146,6 +158,9 @@ TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
     return shown && hidden;
   }, 4000);
   EXPECT_TRUE(shown && hidden) << "the eyes do not blink";
+  // A picture of the alarm with the eyes open, for a person to look at.
+  PumpUntil([] { return MainForm->LeftRedEyeImage->Visible(); }, 3000);
+  CaptureWindow(MainForm->Handle(), "MainForm_Alarm.bmp");
 
   // The speaker on alternate ticks, taken by hand so that no tick of the timer comes between.
   MainForm->DogEyesTimer->SetEnabled(false);
@@ -160,7 +175,13 @@ TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
 
   // Cooled: quiet, the speaker off, an idle text back.
   ASSERT_TRUE(device.SetTemperature(1, 45));
-  EXPECT_TRUE(PumpUntil([&] { return strip->Font()->Color() == clYellow; }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return strip->Font()->Color() == clYellow; }, 5000)) << [] {
+    std::string flags;
+    for (bool a : TempAlarm) flags += a ? "T" : "t";
+    for (bool a : VoltAlarm) flags += a ? "V" : "v";
+    for (bool a : FanStopAlarm) flags += a ? "F" : "f";
+    return flags + " " + MainForm->NowGPULabel->Caption().str();
+  }();
   simhost::Device::Speaker state{};
   ASSERT_TRUE(device.GetSpeaker(&state));
   EXPECT_FALSE(state.on);
