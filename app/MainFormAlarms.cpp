@@ -1,6 +1,7 @@
 // Alarms: the readings' flags become the warning sound, the PC speaker, the blinking eyes and the
 // texts of the scrolling strip; the 21-slot message ring; the alarm and warning switches.
 #include <exception>
+#include <optional>
 
 #include "Binding.h"
 #include "MainFormChannels.h"
@@ -131,6 +132,12 @@ void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {
 
 void TMainForm::UpdateSystemMessage(int kind) {
   TSettingsFile ini;
+  // The group's message key is read once, and only when a text is added: most polls add none.
+  std::optional<String> message;
+  auto add = [&](const char* prefix, const String& name, const char* key) {
+    if (!message) message = ini.Text(kMessageSection, key, "");
+    AddScrollMessage(prefix + name + " " + *message);
+  };
   switch (kind) {
     case 0:
       // An index the poll pushed past the last text shows nothing this time and starts again.
@@ -140,32 +147,26 @@ void TMainForm::UpdateSystemMessage(int kind) {
       }
       {
         String text = ini.Text(kMessageSection, Format("Message%d", IdleMessageIndex + 1), "");
-        if (!text.IsEmpty()) ScrollMessage->SetText(text);
-        else ++IdleMessageIndex;
+        // The same text again would only render the strip once more: every quiet poll shows it.
+        if (text.IsEmpty()) ++IdleMessageIndex;
+        else if (!(ScrollMessage->Text() == text)) ScrollMessage->SetText(text);
       }
       if (IdleMessageIndex > 2) IdleMessageIndex = 0;
       break;
-    case 1: {
-      String message = ini.Text(kMessageSection, "Message4", "");
+    case 1:
       for (int k = 0; k < 3; ++k)
         if (TempAlarm[k] && AlarmSwitchOn() && TempWarnOn[k])
-          AddScrollMessage("Temp. Warning : " + DefaultSetting.Channel[k].Temp.Name + " " + message);
+          add("Temp. Warning : ", DefaultSetting.Channel[k].Temp.Name, "Message4");
       break;
-    }
-    case 3: {
-      String message = ini.Text(kMessageSection, "Message5", "");
+    case 3:
       for (int v = 0; v < kVoltageCount; ++v)
-        if (VoltAlarm[v] && AlarmSwitchOn())
-          AddScrollMessage("Volt. Warning : " + DefaultSetting.Voltage[v].Name + " " + message);
+        if (VoltAlarm[v] && AlarmSwitchOn()) add("Volt. Warning : ", DefaultSetting.Voltage[v].Name, "Message5");
       break;
-    }
-    case 4: {
-      String message = ini.Text(kMessageSection, "Message6", "");
+    case 4:
       for (int k = 0; k < 3; ++k)
         if (FanStopWarnOn[k] && FanStopAlarm[k] && AlarmSwitchOn())
-          AddScrollMessage("Fan Warning : " + DefaultSetting.Channel[k].Fan.Name + " " + message);
+          add("Fan Warning : ", DefaultSetting.Channel[k].Fan.Name, "Message6");
       break;
-    }
   }
 }
 

@@ -96,7 +96,9 @@ int Run(int seconds) {
   memory.cb = sizeof memory;
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
   std::printf("polling for %.0f s:  CPU %.2f %% of one core (target: below 0.5 %%)\n", wall, cpu * 100.0 / wall);
-  std::printf("private bytes:      %.1f MB (target: below 10 MB)\n", double(memory.PrivateUsage) / (1024.0 * 1024.0));
+  // Some systems leave PrivateUsage at 0; the pagefile commit is the same figure there.
+  const SIZE_T priv = memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage;
+  std::printf("private bytes:      %.1f MB (target: below 10 MB)\n", double(priv) / (1024.0 * 1024.0));
   return 0;
 }
 
