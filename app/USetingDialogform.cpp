@@ -2,5 +2,16 @@
 
 TSettingDialogForm* SettingDialogForm;
 
-// The window alone for now: its form file names no component and no handler.
-TSettingDialogForm::TSettingDialogForm(TComponent* Owner) : TForm(Owner) { LoadForm(this, nullptr, 0); }
+static const TFormBinding SettingDialogFormBindings[] = {
+    VCL_COMPONENT(TSettingDialogForm, Panel1),
+    VCL_COMPONENT(TSettingDialogForm, FanNumberRadioGroup),
+    VCL_COMPONENT(TSettingDialogForm, GetDutyCycleValueEdit),
+    VCL_COMPONENT(TSettingDialogForm, Panel2),
+    VCL_COMPONENT(TSettingDialogForm, ControlPanelNotebook),
+    VCL_COMPONENT(TSettingDialogForm, FanSpeedPercentGroupBox),
+    VCL_COMPONENT(TSettingDialogForm, FanSpeedPercentageLabel),
+};
+
+TSettingDialogForm::TSettingDialogForm(TComponent* Owner) : TForm(Owner) {
+  LoadForm(this, SettingDialogFormBindings);
+}

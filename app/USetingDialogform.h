@@ -6,6 +6,15 @@
 class TSettingDialogForm : public TForm {
 public:
   explicit TSettingDialogForm(TComponent* Owner);
+
+  // The fan chooser and the two fields the main window's poll fills in, with their containers.
+  TPanel* Panel1;
+  TRadioGroup* FanNumberRadioGroup;
+  TEdit* GetDutyCycleValueEdit;
+  TPanel* Panel2;
+  TNotebook* ControlPanelNotebook;
+  TGroupBox* FanSpeedPercentGroupBox;
+  TLabel* FanSpeedPercentageLabel;
 };
 
 extern TSettingDialogForm* SettingDialogForm;

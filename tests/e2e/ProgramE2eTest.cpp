@@ -14,11 +14,13 @@
 #include "Binding.h"
 #include "E2eSupport.h"
 #include "MainWindowRun.h"
+#include "ScrollMessage.h"
 #include "SharedRecords.h"
 #include "UMainForm.h"
-#include "support/Capture.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "support/Capture.h"
+#include "support/CopyOver.h"
 
 namespace {
 
@@ -47,16 +49,6 @@ std::string SingleBlanks(const std::string& text) {
   std::string word, joined;
   while (words >> word) joined += (joined.empty() ? "" : " ") + word;
   return joined;
-}
-
-// Copies a file, or a folder with its files, over what is there.
-bool CopyOver(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  if (!fs::is_directory(from, error)) return CopyFileA(from.string().c_str(), to.string().c_str(), FALSE) != 0;
-  fs::create_directories(to, error);
-  for (const fs::directory_entry& entry : fs::directory_iterator(from, error))
-    if (!CopyOver(entry.path(), to / entry.path().filename())) return false;
-  return !error;
 }
 
 class ProgramE2e : public ::testing::Test {
@@ -204,6 +196,99 @@ TEST_F(CaseOpenE2e, IgnoreLeavesTheLatchSetAndSilencesTheBeep) {
   EXPECT_EQ(0, Register(0x41) & 0x40);
   Pump(1500);
   EXPECT_EQ(nullptr, CaseOpenForm);
+}
+
+// Pumps the window's messages until `done` holds or `ms` have passed.
+template <class F>
+bool PumpUntil(F done, DWORD ms) {
+  for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
+    if (done()) return true;
+    Pump(20);
+  }
+  return done();
+}
+
+TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
+  simhost::StartScenario scenario;
+  ASSERT_EQ("", simhost::StoreStartScenario(scenario));
+  {
+    TSettingsFile ini((HereFolder() / "Velmora.ini").string().c_str());
+    ini.WriteInt("Fan_ControlMode", "PCBeepEnable", 1);
+    ini.WriteInt("Fan_ControlMode", "PCBeepAlarm", 1);
+    ini.WriteInt("Scorll_Message", "Time", 1);
+    ini.WriteInt("Special_Function", "ResetFanMaxCount", 1);
+  }
+  std::vector<std::string> dialogs;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest& r) {
+    dialogs.push_back(r.Text.str());
+    return IDOK;
+  });
+  Application->CreateForm(&MainForm);
+  // The chip's own table stops fan 3 while the CPU is hot: no warning for it here (the start
+  // only ever switches warnings on, and an earlier window of this process did).
+  FanStopWarnOn[2] = 0;
+  MainForm->Show();
+  simhost::Device device;
+  ASSERT_TRUE(device.IsOpen());
+  ASSERT_TRUE(device.SetDrift(false));  // whatever a demo run left in the driver's settings
+  TScrollMessage* strip = MainForm->ScrollMessage;
+  const std::string hot = "Temp. Warning : CPU is too hot!";
+
+  // Live readings first: the chip's 45 degrees and its fans.
+  EXPECT_TRUE(PumpUntil([] { return MainForm->NowGPULabel->Caption() == " 45"; }, 5000));
+  MainForm->ConvertDegreeSpeedButtonClick(MainForm->ConvertDegreeSpeedButton);
+  EXPECT_EQ("113", MainForm->NowGPULabel->Caption().str());
+  Pump(300);
+  CaptureWindow(MainForm->Handle(), "MainForm_Fahrenheit.bmp");
+  MainForm->ConvertDegreeSpeedButtonClick(MainForm->ConvertDegreeSpeedButton);
+  EXPECT_EQ(" 45", MainForm->NowGPULabel->Caption().str());
+  ASSERT_TRUE(device.SetTemperature(1, 80));
+  EXPECT_TRUE(PumpUntil([&] { return strip->Text().str() == hot; }, 8000)) << strip->Text().c_str();
+  EXPECT_EQ(clRed, strip->Font()->Color());
+  EXPECT_TRUE(MainForm->DogEyesTimer->Enabled());
+  bool shown = false, hidden = false;
+  PumpUntil([&] {
+    (MainForm->LeftRedEyeImage->Visible() ? shown : hidden) = true;
+    return shown && hidden;
+  }, 4000);
+  EXPECT_TRUE(shown && hidden) << "the eyes do not blink";
+  // A picture of the alarm with the eyes open, for a person to look at.
+  PumpUntil([] { return MainForm->LeftRedEyeImage->Visible(); }, 3000);
+  CaptureWindow(MainForm->Handle(), "MainForm_Alarm.bmp");
+
+  // The speaker on alternate ticks, taken by hand so that no tick of the timer comes between.
+  MainForm->DogEyesTimer->SetEnabled(false);
+  std::vector<bool> speaker;
+  for (int tick = 0; tick < 3; ++tick) {
+    MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+    simhost::Device::Speaker state{};
+    ASSERT_TRUE(device.GetSpeaker(&state));
+    speaker.push_back(state.on);
+  }
+  EXPECT_TRUE(speaker[0] != speaker[1] && speaker[1] != speaker[2]);
+
+  // Cooled: quiet, the speaker off, an idle text back.
+  ASSERT_TRUE(device.SetTemperature(1, 45));
+  EXPECT_TRUE(PumpUntil([&] { return strip->Font()->Color() == clYellow; }, 5000)) << [] {
+    std::string flags;
+    for (bool a : TempAlarm) flags += a ? "T" : "t";
+    for (bool a : VoltAlarm) flags += a ? "V" : "v";
+    for (bool a : FanStopAlarm) flags += a ? "F" : "f";
+    return flags + " " + MainForm->NowGPULabel->Caption().str();
+  }();
+  simhost::Device::Speaker state{};
+  ASSERT_TRUE(device.GetSpeaker(&state));
+  EXPECT_FALSE(state.on);
+  EXPECT_FALSE(MainForm->LeftRedEyeImage->Visible());
+  EXPECT_TRUE(PumpUntil([&] { return strip->Text().Pos("Warning") == 0; }, 5000)) << strip->Text().c_str();
+
+  // A fan taken off its header raises its alarm after its wait.
+  ASSERT_TRUE(device.SetFan(2, 0));
+  const std::string stopped = "Fan Warning : SYSFAN1 has stopped!";
+  EXPECT_TRUE(PumpUntil([&] { return strip->Text().str() == stopped; }, 12000)) << strip->Text().c_str();
+  EXPECT_EQ(clRed, strip->Font()->Color());
+  SetDialogFunction(old);
+  EXPECT_TRUE(dialogs.empty()) << dialogs.front();
 }
 
 // Windows of one process: its main window and a message box titled as the program.
