@@ -189,4 +189,5 @@ void TMainForm::BiosModePictClick(TObject* /*Sender*/) {
   LoadFanSettings();
   LoadFanTempThresholds();
   ApplyFanSpeedModes();
+  for (int& state : StopRpmState) state = 0;
 }

@@ -179,5 +179,8 @@ void TMainForm::FanDetectButtonClick(TObject* /*Sender*/) {
   ApplyFanSpeedModes();
 }
 
-// The poll is not in place yet: the dialog starts from the animation state the fan last had.
-void TMainForm::UpdateDialogFan(int /*index*/) {}
+void TMainForm::UpdateDialogFan(int index) {
+  if (index == 0) UpdateFan1();
+  else if (index == 1) UpdateFan2();
+  else if (index == 2) UpdateFan3();
+}

@@ -302,3 +302,33 @@ TEST_F(FanModesTest, FailedFanRenewKeepsTheSettingsAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stop-RPM step would clear the manual bit of fan 1 (low section 40) or stop it (28 C under
+// a lowest boundary of 30 with section 0); a fan held by hand is left alone until Smart is set.
+TEST_F(FanModesTest, FullSpeedFromSmartHoldsAgainstTheStopRpmStep) {
+  VelmoraDoubleState* s = UseLibrary();
+  MainForm->Fan1TempFourthSaperateValueLabel->SetCaption(" 30");
+  MainForm->NowGPULabel->SetCaption(" 28");
+  MainForm->Smart->SetChecked(false);
+  MainForm->SmartClick(MainForm->Smart);
+  for (const char* lowest : {" 40", "  0"}) {
+    VelmoraDoubleReset(s);
+    MainForm->Fan1SpeedFivethSectionValueLabel->SetCaption(lowest);
+    MainForm->UpdateStopRpmMode(1);
+    EXPECT_EQ(0, s->CallCount) << lowest;
+  }
+  MainForm->Smart->SetChecked(true);
+  MainForm->SmartClick(MainForm->Smart);
+  VelmoraDoubleReset(s);
+  MainForm->UpdateStopRpmMode(1);
+  EXPECT_EQ(std::vector<std::string>{"EnableStopRPMModeCount"}, CallNames(s));
+
+  // A change of table starts the stop-RPM hysteresis afresh.
+  OpenByBiosFunction = 1;
+  MainForm->BiosModePictClick(MainForm->BiosModePict);
+  for (int state : StopRpmState) EXPECT_EQ(0, state);
+}
+
+}  // namespace
