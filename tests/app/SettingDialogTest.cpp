@@ -2,7 +2,9 @@
 // "ok" colour tells, the speed presets, and its close button.
 #include <cstring>
 
+#include "support/Capture.h"
 #include "MainFormFixture.h"
+#include "support/Pump.h"
 #include "USetingDialogform.h"
 
 namespace {
@@ -184,6 +186,52 @@ TEST_F(SettingDialogTest, ClosingShowsTheMainWindowAndKeepsThePoll) {
   EXPECT_TRUE(MainForm->Visible());
   EXPECT_TRUE(MainForm->StampTimer->Enabled());
   MainForm->StampTimer->SetEnabled(false);
+  MainForm->Notebook->SetPageIndex(0);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog as the user meets it: under the main window, in its own shape, the mode "ok" sent
+// (green) and the speed "ok" changed since (red). Saved for a person to look at.
+TEST_F(SettingDialogTest, ShowsUnderTheMainWindowInItsOwnShape) {
+  VelmoraDoubleState* s = UseLibrary();
+  VelmoraDoubleScript(s, "GetLPCFanSpeedMode", kAnyKey, 1).Out[0] = 2;  // held: speed mode
+  MainForm->SetBounds(0, 0, MainForm->Width(), MainForm->Height());
+  MainForm->Show();
+  d->Show();
+  d->SpeedRadioFirstClick = d->SpeedTrackFirstChange = 0;
+  d->FanSpeedRadioGroup->SetItemIndex(2);
+  Pump(300);
+  EXPECT_EQ(MainForm->Top() + MainForm->Height() - 20, d->Top());
+  EXPECT_EQ(MainForm->Left(), d->Left());
+  EXPECT_EQ(clGreen, OkColor(d->SettingDeviceModeSettingBitBtn));
+  EXPECT_EQ(clRed, OkColor(d->FanSpeedSettingBitBtn));
+  EXPECT_TRUE(d->FanSpeedSettingBitBtn->Enabled());
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(COMPLEXREGION, GetWindowRgn(d->Handle(), region));
+  DeleteObject(region);
+  CaptureWindow(GetDesktopWindow(), "SettingDialogUnderMainForm.bmp");
+  d->Hide();
+}
+
+// Page 3 in BIOS-function mode after a switch to the user table.
+TEST_F(SettingDialogTest, PageThreeInBiosFunctionMode) {
+  UseLibrary();
+  WriteIni("[Special_Function]\nOpenByBiosFunction=1\nBiosMode=1\n");
+  OpenByBiosFunction = 1;
+  BiosMode = 1;
+  for (TControl* c : std::initializer_list<TControl*>{MainForm->BiosModePict, MainForm->BiosModeLabel,
+                                                      MainForm->FanDetectButton, MainForm->FanDetectLabel})
+    c->Show();
+  MainForm->BiosModePictClick(MainForm->BiosModePict);
+  MainForm->Notebook->SetPageIndex(2);
+  MainForm->Show();
+  Pump(300);
+  EXPECT_EQ("User Mode", MainForm->BiosModeLabel->Caption().str());
+  EXPECT_EQ("Fan Renew", MainForm->FanDetectLabel->Caption().str());
+  CaptureWindow(MainForm->Handle(), "MainForm_Page3_BiosFunction.bmp");
   MainForm->Notebook->SetPageIndex(0);
 }
 
