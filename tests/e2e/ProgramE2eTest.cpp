@@ -6,6 +6,8 @@
 // staged files are copied beside this program when the suite starts.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "E2eSupport.h"
 #include "MainWindowRun.h"
 #include "UMainForm.h"
+#include "USetingDialogform.h"
 #include "support/CopyOver.h"
 
 namespace {
@@ -174,6 +177,75 @@ TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
   EXPECT_EQ(clRed, strip->Font()->Color());
   SetDialogFunction(old);
   EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+}
+
+// Fan 1's speed as the library reads it now.
+int Fan1Rpm() {
+  int rpm = 0;
+  LibCall(lib::GetLPCFanSpeed, 1, &rpm);
+  return rpm;
+}
+
+// Fan 1 (3000 RPM at full duty) on the shipped tables: hot, the table runs it near full; Smart
+// cleared holds it at full over many polls, also when cool; Smart set gives the table back; the
+// setting dialog's speed mode holds the Silent preset.
+TEST_F(ProgramE2e, FansAnswerSmartAndTheSettingDialog) {
+  simhost::StartScenario scenario;
+  ASSERT_EQ("", simhost::StoreStartScenario(scenario));
+  {
+    TSettingsFile ini((HereFolder() / "Velmora.ini").string().c_str());
+    ini.WriteInt("Special_Function", "ResetFanMaxCount", 1);
+    ini.WriteInt("Interface", "IF", 14);
+  }
+  std::vector<std::string> dialogs;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest& r) {
+    dialogs.push_back(r.Text.str());
+    return IDOK;
+  });
+  Application->CreateForm(&MainForm);
+  Application->CreateForm(&SettingDialogForm);
+  MainForm->Show();
+  simhost::Device device;
+  ASSERT_TRUE(device.IsOpen());
+  ASSERT_TRUE(MainForm->Smart->Checked());
+
+  ASSERT_TRUE(device.SetTemperature(1, 80));
+  EXPECT_TRUE(PumpUntil([] { return Fan1Rpm() >= 2850; }, 8000)) << Fan1Rpm();
+  ASSERT_TRUE(device.SetTemperature(1, 45));
+  EXPECT_TRUE(PumpUntil([] { return Fan1Rpm() < 2400; }, 8000)) << Fan1Rpm();
+
+  MainForm->Smart->SetChecked(false);
+  EXPECT_TRUE(PumpUntil([] { return Fan1Rpm() >= 2850; }, 8000)) << Fan1Rpm();
+  int lowest = 9999;
+  PumpUntil([&] {
+    lowest = std::min(lowest, Fan1Rpm());
+    return false;
+  }, 4000);
+  EXPECT_GE(lowest, 2850) << "full speed did not hold over the polls";
+
+  MainForm->Smart->SetChecked(true);
+  EXPECT_TRUE(PumpUntil([] { return Fan1Rpm() < 2400; }, 8000)) << Fan1Rpm();
+
+  TSettingDialogForm* d = SettingDialogForm;
+  d->FanNumberRadioGroup->SetItemIndex(0);
+  d->VelmoraModeRadioGroup->SetItemIndex(0);
+  d->SettingDeviceModeSettingBitBtnClick(d->SettingDeviceModeSettingBitBtn);
+  d->FanSpeedRadioGroup->SetItemIndex(3);
+  int percent = d->FanSpeedTrackBar->Position();
+  d->FanSpeedSettingBitBtnClick(d->FanSpeedSettingBitBtn);
+  EXPECT_EQ(clGreen, d->FanSpeedSettingBitBtn->Font()->Color());
+  int target = 3000 * percent / 100;
+  EXPECT_TRUE(PumpUntil([&] { return std::abs(Fan1Rpm() - target) < 150; }, 8000)) << Fan1Rpm() << " " << target;
+  int highest = 0;
+  PumpUntil([&] {
+    highest = std::max(highest, Fan1Rpm());
+    return false;
+  }, 3000);
+  EXPECT_LT(highest, target + 150) << "the chosen speed did not hold";
+  SetDialogFunction(old);
+  EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+  SettingDialogForm->Free();
+  SettingDialogForm = nullptr;
 }
 
 // Windows of one process: its main window and a message box titled as the program.
