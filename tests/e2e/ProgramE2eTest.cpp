@@ -14,6 +14,7 @@
 
 #include "Binding.h"
 #include "ScrollMessage.h"
+#include "SharedRecords.h"
 #include "E2eSupport.h"
 #include "MainWindowRun.h"
 #include "UMainForm.h"
@@ -179,11 +180,13 @@ TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
   EXPECT_TRUE(dialogs.empty()) << dialogs.front();
 }
 
-// Fan 1's speed as the library reads it now.
+// Fan 1's speed as the simulated chip runs it (the library's two-byte count can tear while the
+// chip moves it).
 int Fan1Rpm() {
-  int rpm = 0;
-  LibCall(lib::GetLPCFanSpeed, 1, &rpm);
-  return rpm;
+  simhost::Device device;
+  uint32_t rpm = 0;
+  device.GetFanRpm(1, &rpm);
+  return static_cast<int>(rpm);
 }
 
 // Fan 1 (3000 RPM at full duty) on the shipped tables: hot, the table runs it near full; Smart
@@ -246,6 +249,64 @@ TEST_F(ProgramE2e, FansAnswerSmartAndTheSettingDialog) {
   EXPECT_TRUE(dialogs.empty()) << dialogs.front();
   SettingDialogForm->Free();
   SettingDialogForm = nullptr;
+}
+
+// Fan 1's table as the chip holds it: boundaries 1 and 2, sections 1 to 3 (what every table
+// mode writes).
+std::vector<int> ChipTableOfFan1() {
+  int v[9] = {};
+  LibCall(lib::GetBiosFanAndTemperValue, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+  return {v[0], v[1], v[4], v[5], v[6]};
+}
+
+std::vector<int> StoredTableOfFan1(const char* boundary, const char* section) {
+  TSettingsFile ini((HereFolder() / "Velmora.ini").string().c_str());
+  std::vector<int> t;
+  for (int j = 1; j <= 2; ++j) t.push_back(ini.Int("Temperature1_Mode", Format("%s%d", boundary, j), -1));
+  for (int j = 1; j <= 3; ++j) t.push_back(ini.Int("Temperature1_Mode", Format("%s%d", section, j), -1));
+  return t;
+}
+
+// BIOS-function mode: the user table reaches the chip's table registers, the toggle loads the
+// BIOS copy, and "Fan Renew" with fan 3 taken off disables fan 3 alone.
+TEST_F(ProgramE2e, ChipRunsTheSelectedTableAndFanRenewFindsAFanGone) {
+  simhost::StartScenario scenario;
+  ASSERT_EQ("", simhost::StoreStartScenario(scenario));
+  {
+    TSettingsFile ini((HereFolder() / "Velmora.ini").string().c_str());
+    ini.WriteInt("Special_Function", "ResetFanMaxCount", 1);
+    ini.WriteInt("Special_Function", "OpenByBiosFunction", 1);
+    ini.WriteInt("Special_Function", "BiosMode", 0);
+  }
+  std::vector<std::string> dialogs;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest& r) {
+    dialogs.push_back(r.Text.str());
+    return IDOK;
+  });
+  Application->CreateForm(&MainForm);
+  MainForm->Show();
+  Pump(200);
+  EXPECT_EQ("User Mode", MainForm->BiosModeLabel->Caption().str());
+  std::vector<int> user = StoredTableOfFan1("UserTemperatureThr", "UserFanSpeed");
+  EXPECT_EQ(user, ChipTableOfFan1());
+
+  MainForm->BiosModePictClick(MainForm->BiosModePict);
+  EXPECT_EQ("Bios Mode", MainForm->BiosModeLabel->Caption().str());
+  std::vector<int> bios = StoredTableOfFan1("BiosTemperatureThr", "BiosFanSpeed");
+  EXPECT_NE(user, bios);
+  EXPECT_EQ(bios, ChipTableOfFan1());
+
+  simhost::Device device;
+  ASSERT_TRUE(device.SetFan(3, 0));
+  MainForm->FanDetectButtonClick(MainForm->FanDetectButton);
+  EXPECT_EQ("1", Setting("Fan_Enable", "Fan1"));
+  EXPECT_EQ("1", Setting("Fan_Enable", "Fan2"));
+  EXPECT_EQ("0", Setting("Fan_Enable", "Fan3"));
+  EXPECT_EQ("0", Setting("Fan_Enable", "Fan3Visible"));
+  EXPECT_EQ(0, MaxFanRpm[2]);
+  EXPECT_GT(MaxFanRpm[0], 2800);
+  SetDialogFunction(old);
+  EXPECT_TRUE(dialogs.empty()) << dialogs.front();
 }
 
 // Windows of one process: its main window and a message box titled as the program.
