@@ -105,9 +105,6 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
   ShowDialogDutyCycle();
 }
 
-// Fan detection is not in place yet: a stand-in that detects nothing.
-void TMainForm::FanDetect(int /*mask*/) {}
-
 void TMainForm::RaiseFanStopAlarms(const bool read[3]) {
   for (int k = 1; k <= 3; ++k) {
     if (!read[k - 1]) continue;
@@ -213,6 +210,8 @@ void TMainForm::ShowFanSpeed(int index) {
 void TMainForm::UpdateStopRpmMode(int fan) {
   if (fan < 1 || fan > 3) return;
   const int i = fan - 1;
+  // A fan held by hand (Smart off, the setting dialog) keeps its manual mode.
+  if (FanManualHeld[i]) return;
   int state = StopRpmState[i];
 
   TLabel* temperature = this->*kTemperatureControls[i].Value;

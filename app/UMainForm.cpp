@@ -712,9 +712,6 @@ void TMainForm::Fan3SpeedFourthSectionValueLabelDblClick(TObject* /*Sender*/) {}
 void TMainForm::Fan3SpeedFourthSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
 void TMainForm::Fan3SpeedFivethSectionValueLabelDblClick(TObject* /*Sender*/) {}
 void TMainForm::Fan3SpeedFivethSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::SmartClick(TObject* /*Sender*/) {}
-void TMainForm::FanDetectButtonClick(TObject* /*Sender*/) {}
-void TMainForm::BiosModePictClick(TObject* /*Sender*/) {}
 void TMainForm::CoreClockSubVelmoraBitBtnClick(TObject* /*Sender*/) {}
 void TMainForm::CoreClockAddVelmoraBitBtnClick(TObject* /*Sender*/) {}
 void TMainForm::MainFormMinVelmoraBitBtnClick(TObject* /*Sender*/) {}
@@ -973,15 +970,6 @@ void TMainForm::ShowMemorySize() {
   MemorySizeLabel->Font()->SetColor(clYellow);
 }
 
-// Fans shown on page 3 follow their table; the others run at full speed.
-void TMainForm::ApplyFanSpeedModes() {
-  if (BiosMode != 0 || !LibHandle) return;
-  TLabel* const names[3] = {Page3Fan1NameLabel, Page3Fan2NameLabel, Page3Fan3NameLabel};
-  for (int fan = 1; fan <= 3; ++fan) LibCall(lib::SetLPCFanSpeedMode, fan, names[fan - 1]->Visible() ? 1 : 3);
-  for (int fan = 1; fan <= 3; ++fan)
-    if (!names[fan - 1]->Visible()) LibCall(lib::SetLPCFanSpeed, fan);
-}
-
 void TMainForm::FormShow(TObject* /*Sender*/) {
   // Each skinned button starts from its leave picture, also after a trip to the tray.
   for (int i = 0; i < ComponentCount(); ++i)
@@ -1008,7 +996,6 @@ void TMainForm::FormDestroy(TObject* /*Sender*/) {
 
 // ---- Start-up calls into other parts of the window
 
-void TMainForm::ApplyChipFanTable() {}
 void TMainForm::UpdateStartUpButton() {}
 
 void TMainForm::ConvertRpmTypeSpeedButtonClick(TObject* /*Sender*/) {

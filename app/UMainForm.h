@@ -565,16 +565,14 @@ public:
     static void SplitWords(const char* text, char words[64][128], int& count);
     // The CPU name as shown: its first 255 characters, words joined by single blanks.
     static String SingleSpaced(const String& text);
-    void ApplyFanSpeedModes();
     void LoadPollInterval();
     void CaptureBiosSettings(TSettingsFile& ini);
     void CalibrateFans(TSettingsFile& ini);
     void RestoreFanMaxCounts(TSettingsFile& ini);
     void ReadFanMaxima();
 
-    // Start-up calls into the chip fan table and the window chrome; their bodies here do only
-    // what start-up needs until those are in place.
-    void ApplyChipFanTable();
+    // Start-up calls into the window chrome; their bodies here do only what start-up needs
+    // until those are in place.
     void UpdateStartUpButton();
     void ToggleFanDisplayMode();
     bool SetTrayIcon(int action);
@@ -597,6 +595,21 @@ public:
     void LoadGeneralSettings();
     void LoadFanTempThresholds();
 
+    // Fan modes and detection (MainFormFanModes.cpp)
+    void ApplyFanSpeedModes();
+    void RunFanAtFullSpeed(int fan);
+    void RunFanOnTable(int fan, int mode);
+    void RecalcFanSpeedPercentages();
+    void FanDetect(int mask);
+    void ReloadFanLayout();
+    // The poll's step of fan index 0..2, for the setting dialog's first look at it.
+    void UpdateDialogFan(int index);
+
+    // Chip fan table (MainFormChipTable.cpp)
+    void ApplyChipFanTable();
+    void InitUserFanTable();
+    void ConvertBiosFanTableToUser();
+
     // Sensor poll, fan, temperature and voltage display (MainFormPoll.cpp)
     bool UpdateFan(int fan);
     void UpdateFan1();
@@ -609,7 +622,6 @@ public:
     void UpdateStopRpmMode(int fan);
     void ShowDialogFanPercent();
     void ShowDialogDutyCycle();
-    void FanDetect(int mask);
     static int ConvertNegativeTemperature(int magnitude);
     void UpdateTemperatures();
     void UpdateTemperatureScale(int t, int k);
@@ -697,3 +709,6 @@ extern TBitmap* FanDisplayGlyph;
 constexpr int kCaseOpenIgnored = 2;
 constexpr int kCaseOpenDisabled = 4;
 extern int CaseOpenState;
+// Fan modes (MainFormFanModes.cpp)
+extern bool SmartFirstCall;   // the next SmartClick is the first outside BIOS-function mode
+extern bool FanManualHeld[3];  // fan 1..3 put in manual mode on purpose (Smart off, setting dialog)

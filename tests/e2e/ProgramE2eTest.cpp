@@ -6,6 +6,8 @@
 // staged files are copied beside this program when the suite starts.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "ScrollMessage.h"
 #include "SharedRecords.h"
 #include "UMainForm.h"
+#include "USetingDialogform.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "support/Capture.h"
@@ -287,6 +290,135 @@ TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
   const std::string stopped = "Fan Warning : SYSFAN1 has stopped!";
   EXPECT_TRUE(PumpUntil([&] { return strip->Text().str() == stopped; }, 12000)) << strip->Text().c_str();
   EXPECT_EQ(clRed, strip->Font()->Color());
+  SetDialogFunction(old);
+  EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+}
+
+// Fan 1's speed as the simulated chip runs it (the library's two-byte count can tear while the
+// chip moves it).
+int Fan1Rpm() {
+  simhost::Device device;
+  uint32_t rpm = 0;
+  device.GetFanRpm(1, &rpm);
+  return static_cast<int>(rpm);
+}
+
+// Fan 1 (3000 RPM at full duty) on the shipped tables: hot, the table runs it near full; Smart
+// cleared holds it at full over many polls, also when cool; Smart set gives the table back; the
+// setting dialog's speed mode holds the Silent preset.
+TEST_F(ProgramE2e, FansAnswerSmartAndTheSettingDialog) {
+  simhost::StartScenario scenario;
+  ASSERT_EQ("", simhost::StoreStartScenario(scenario));
+  {
+    TSettingsFile ini((HereFolder() / "Velmora.ini").string().c_str());
+    ini.WriteInt("Special_Function", "ResetFanMaxCount", 1);
+    ini.WriteInt("Interface", "IF", 14);
+  }
+  std::vector<std::string> dialogs;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest& r) {
+    dialogs.push_back(r.Text.str());
+    return IDOK;
+  });
+  Application->CreateForm(&MainForm);
+  Application->CreateForm(&SettingDialogForm);
+  MainForm->Show();
+  simhost::Device device;
+  ASSERT_TRUE(device.IsOpen());
+  ASSERT_TRUE(MainForm->Smart->Checked());
+
+  ASSERT_TRUE(device.SetTemperature(1, 80));
+  EXPECT_TRUE(PumpUntil([] { return Fan1Rpm() >= 2850; }, 8000)) << Fan1Rpm();
+  ASSERT_TRUE(device.SetTemperature(1, 45));
+  EXPECT_TRUE(PumpUntil([] { return Fan1Rpm() < 2400; }, 8000)) << Fan1Rpm();
+
+  MainForm->Smart->SetChecked(false);
+  EXPECT_TRUE(PumpUntil([] { return Fan1Rpm() >= 2850; }, 8000)) << Fan1Rpm();
+  int lowest = 9999;
+  PumpUntil([&] {
+    lowest = std::min(lowest, Fan1Rpm());
+    return false;
+  }, 4000);
+  EXPECT_GE(lowest, 2850) << "full speed did not hold over the polls";
+
+  MainForm->Smart->SetChecked(true);
+  EXPECT_TRUE(PumpUntil([] { return Fan1Rpm() < 2400; }, 8000)) << Fan1Rpm();
+
+  TSettingDialogForm* d = SettingDialogForm;
+  d->FanNumberRadioGroup->SetItemIndex(0);
+  d->VelmoraModeRadioGroup->SetItemIndex(0);
+  d->SettingDeviceModeSettingBitBtnClick(d->SettingDeviceModeSettingBitBtn);
+  d->FanSpeedRadioGroup->SetItemIndex(3);
+  int percent = d->FanSpeedTrackBar->Position();
+  d->FanSpeedSettingBitBtnClick(d->FanSpeedSettingBitBtn);
+  EXPECT_EQ(clGreen, d->FanSpeedSettingBitBtn->Font()->Color());
+  int target = 3000 * percent / 100;
+  EXPECT_TRUE(PumpUntil([&] { return std::abs(Fan1Rpm() - target) < 150; }, 8000)) << Fan1Rpm() << " " << target;
+  int highest = 0;
+  PumpUntil([&] {
+    highest = std::max(highest, Fan1Rpm());
+    return false;
+  }, 3000);
+  EXPECT_LT(highest, target + 150) << "the chosen speed did not hold";
+  SetDialogFunction(old);
+  EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+  SettingDialogForm->Free();
+  SettingDialogForm = nullptr;
+}
+
+// Fan 1's table as the chip holds it: boundaries 1 and 2, sections 1 to 3 (what every table
+// mode writes).
+std::vector<int> ChipTableOfFan1() {
+  int v[9] = {};
+  LibCall(lib::GetBiosFanAndTemperValue, 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+  return {v[0], v[1], v[4], v[5], v[6]};
+}
+
+std::vector<int> StoredTableOfFan1(const char* boundary, const char* section) {
+  TSettingsFile ini((HereFolder() / "Velmora.ini").string().c_str());
+  std::vector<int> t;
+  for (int j = 1; j <= 2; ++j) t.push_back(ini.Int("Temperature1_Mode", Format("%s%d", boundary, j), -1));
+  for (int j = 1; j <= 3; ++j) t.push_back(ini.Int("Temperature1_Mode", Format("%s%d", section, j), -1));
+  return t;
+}
+
+// BIOS-function mode: the user table reaches the chip's table registers, the toggle loads the
+// BIOS copy, and "Fan Renew" with fan 3 taken off disables fan 3 alone.
+TEST_F(ProgramE2e, ChipRunsTheSelectedTableAndFanRenewFindsAFanGone) {
+  simhost::StartScenario scenario;
+  ASSERT_EQ("", simhost::StoreStartScenario(scenario));
+  {
+    TSettingsFile ini((HereFolder() / "Velmora.ini").string().c_str());
+    ini.WriteInt("Special_Function", "ResetFanMaxCount", 1);
+    ini.WriteInt("Special_Function", "OpenByBiosFunction", 1);
+    ini.WriteInt("Special_Function", "BiosMode", 0);
+  }
+  std::vector<std::string> dialogs;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest& r) {
+    dialogs.push_back(r.Text.str());
+    return IDOK;
+  });
+  Application->CreateForm(&MainForm);
+  MainForm->Show();
+  Pump(200);
+  EXPECT_EQ("User Mode", MainForm->BiosModeLabel->Caption().str());
+  std::vector<int> user = StoredTableOfFan1("UserTemperatureThr", "UserFanSpeed");
+  EXPECT_EQ(user, ChipTableOfFan1());
+
+  MainForm->BiosModePictClick(MainForm->BiosModePict);
+  EXPECT_EQ("Bios Mode", MainForm->BiosModeLabel->Caption().str());
+  std::vector<int> bios = StoredTableOfFan1("BiosTemperatureThr", "BiosFanSpeed");
+  EXPECT_NE(user, bios);
+  EXPECT_EQ(bios, ChipTableOfFan1());
+
+  simhost::Device device;
+  ASSERT_TRUE(device.SetFan(3, 0));
+  MainForm->FanDetectButtonClick(MainForm->FanDetectButton);
+  EXPECT_EQ("1", Setting("Fan_Enable", "Fan1"));
+  EXPECT_EQ("1", Setting("Fan_Enable", "Fan2"));
+  EXPECT_EQ("0", Setting("Fan_Enable", "Fan3"));
+  EXPECT_EQ("0", Setting("Fan_Enable", "Fan3Visible"));
+  EXPECT_EQ(0, MaxFanRpm[2]);
+  EXPECT_GT(MaxFanRpm[0], 2800);
   SetDialogFunction(old);
   EXPECT_TRUE(dialogs.empty()) << dialogs.front();
 }
