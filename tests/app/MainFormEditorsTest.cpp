@@ -388,4 +388,38 @@ TEST_F(EditorsTest, VoltageCommitKeepsEveryOtherLimit) {
   EXPECT_EQ("-2", Setting("Voltage_Limit", "VBAT_Max"));
 }
 
+// Pictures for a person to look at (beside this program): each page with an editor open after a
+// refused entry, the edit box level with its bevel over the label.
+TEST_F(EditorsTest, OpenEditorsAfterARefusal) {
+  HWND h = MainForm->Handle();
+  SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  MainForm->LoadFanSettings();
+  MainForm->LoadFanTempThresholds();
+  MainForm->LoadTemperatureSettings();
+  MainForm->LoadVoltageSettings();
+  VoltEnableBits = 0x7FF;
+  MainForm->LayoutVoltages();
+
+  ShowPage(2);
+  DblClick(MainForm->Fan2SpeedThirdSectionValueLabel);
+  Type(MainForm->Fan2SpeedThirdSectionValueEdit, "95", kEnter);
+  EXPECT_FALSE(MainForm->Fan2SpeedThirdSectionValueEdit->Visible());
+  DblClick(MainForm->Fan2SpeedThirdSectionValueLabel);
+  MainForm->Fan2SpeedThirdSectionValueEdit->SetText("75");
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Pump(300);
+  CaptureWindow(h, "Editors_Page3.bmp");
+
+  ShowPage(1);
+  DblClick(MainForm->ThrV2MaxLabel);
+  Type(MainForm->ThrV2MaxEdit, "abc", kEnter);
+  EXPECT_TRUE(MainForm->ThrV2MaxEdit->Visible());
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Pump(300);
+  CaptureWindow(h, "Editors_Page2.bmp");
+  EXPECT_EQ((std::vector<std::string>{"Invalid value!!", "Invalid value!!"}), Boxes());
+  MainForm->Notebook->SetPageIndex(0);
+  SetWindowPos(h, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
 }  // namespace
