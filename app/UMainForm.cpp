@@ -611,14 +611,11 @@ void TMainForm::StartUpSpeedButtonClick(TObject* /*Sender*/) {}
 void TMainForm::CaseOpenClick(TObject* /*Sender*/) {}
 void TMainForm::BeepAlarmClick(TObject* /*Sender*/) {}
 void TMainForm::PCBeepClick(TObject* /*Sender*/) {}
-void TMainForm::SmartClick(TObject* /*Sender*/) {}
 void TMainForm::CPUTWarningClick(TObject* /*Sender*/) {}
 void TMainForm::SYSTWarningClick(TObject* /*Sender*/) {}
 void TMainForm::CPUFWarningClick(TObject* /*Sender*/) {}
 void TMainForm::SYSF1WarningClick(TObject* /*Sender*/) {}
 void TMainForm::SYSF2WarningClick(TObject* /*Sender*/) {}
-void TMainForm::FanDetectButtonClick(TObject* /*Sender*/) {}
-void TMainForm::BiosModePictClick(TObject* /*Sender*/) {}
 void TMainForm::CoreClockSubVelmoraBitBtnClick(TObject* /*Sender*/) {}
 void TMainForm::CoreClockAddVelmoraBitBtnClick(TObject* /*Sender*/) {}
 void TMainForm::MainFormMinVelmoraBitBtnClick(TObject* /*Sender*/) {}
@@ -881,15 +878,6 @@ void TMainForm::ShowMemorySize() {
   MemorySizeLabel->Font()->SetColor(clYellow);
 }
 
-// Fans shown on page 3 follow their table; the others run at full speed.
-void TMainForm::ApplyFanSpeedModes() {
-  if (BiosMode != 0 || !LibHandle) return;
-  TLabel* const names[3] = {Page3Fan1NameLabel, Page3Fan2NameLabel, Page3Fan3NameLabel};
-  for (int fan = 1; fan <= 3; ++fan) LibCall(lib::SetLPCFanSpeedMode, fan, names[fan - 1]->Visible() ? 1 : 3);
-  for (int fan = 1; fan <= 3; ++fan)
-    if (!names[fan - 1]->Visible()) LibCall(lib::SetLPCFanSpeed, fan);
-}
-
 void TMainForm::FormShow(TObject* /*Sender*/) {
   // Each skinned button starts from its leave picture, also after a trip to the tray.
   for (int i = 0; i < ComponentCount(); ++i)
@@ -929,7 +917,6 @@ void TMainForm::EvaluateAlarms(int /*kind*/) {
 }
 
 void TMainForm::SetupWarningCheckBoxes() {}
-void TMainForm::ApplyChipFanTable() {}
 void TMainForm::UpdateStartUpButton() {}
 
 void TMainForm::ConvertRpmTypeSpeedButtonClick(TObject* /*Sender*/) {

@@ -459,7 +459,6 @@ public:
     static void SplitWords(const char* text, char words[64][128], int& count);
     // The CPU name as shown: its first 255 characters, words joined by single blanks.
     static String SingleSpaced(const String& text);
-    void ApplyFanSpeedModes();
     void LoadPollInterval();
     void CaptureBiosSettings(TSettingsFile& ini);
     void CalibrateFans(TSettingsFile& ini);
@@ -471,7 +470,6 @@ public:
     void ClearMessageList();
     void EvaluateAlarms(int kind);
     void SetupWarningCheckBoxes();
-    void ApplyChipFanTable();
     void UpdateStartUpButton();
     void ToggleFanDisplayMode();
     bool SetTrayIcon(int action);
@@ -530,6 +528,21 @@ public:
     void SaveTemperatureThresholds(TLabel* edited);
     void SaveVoltageLimits(TLabel* edited);
 
+    // Fan modes and detection (MainFormFanModes.cpp)
+    void ApplyFanSpeedModes();
+    void RunFanAtFullSpeed(int fan);
+    void RunFanOnTable(int fan, int mode);
+    void RecalcFanSpeedPercentages();
+    void FanDetect(int mask);
+    void ReloadFanLayout();
+    // The poll's step of fan index 0..2, for the setting dialog's first look at it.
+    void UpdateDialogFan(int index);
+
+    // Chip fan table (MainFormChipTable.cpp)
+    void ApplyChipFanTable();
+    void InitUserFanTable();
+    void ConvertBiosFanTableToUser();
+
     // Layout (MainFormLayout.cpp)
     void LayoutVoltages();
     void ShowVoltageWidgets(TLabel* value, TBevel* bevel, TLabel* name, bool show);
@@ -567,3 +580,7 @@ extern int IcId;               // the chip ID
 extern int DutyShowPercent;    // duty cycle shown in percent (always 1)
 extern TBitmap* StartUpGlyph;     // scratch glyphs taken from the image list
 extern TBitmap* FanDisplayGlyph;
+
+// Fan modes (MainFormFanModes.cpp)
+extern bool SmartFirstCall;   // the next SmartClick is the first outside BIOS-function mode
+extern bool FanManualHeld[3];  // fan 1..3 put in manual mode on purpose (Smart off, setting dialog)
