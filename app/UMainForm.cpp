@@ -606,23 +606,12 @@ void TMainForm::MainFormImageMouseDown(TObject* /*Sender*/, TMouseButton /*Butto
 void TMainForm::LogoImageMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
                                  TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
 void TMainForm::NextPageSpeedButtonClick(TObject* /*Sender*/) {}
-void TMainForm::ConvertDegreeSpeedButtonClick(TObject* /*Sender*/) {}
 void TMainForm::StartUpSpeedButtonClick(TObject* /*Sender*/) {}
 void TMainForm::CaseOpenClick(TObject* /*Sender*/) {}
-void TMainForm::BeepAlarmClick(TObject* /*Sender*/) {}
-void TMainForm::PCBeepClick(TObject* /*Sender*/) {}
-void TMainForm::CPUTWarningClick(TObject* /*Sender*/) {}
-void TMainForm::SYSTWarningClick(TObject* /*Sender*/) {}
-void TMainForm::CPUFWarningClick(TObject* /*Sender*/) {}
-void TMainForm::SYSF1WarningClick(TObject* /*Sender*/) {}
-void TMainForm::SYSF2WarningClick(TObject* /*Sender*/) {}
 void TMainForm::CoreClockSubVelmoraBitBtnClick(TObject* /*Sender*/) {}
 void TMainForm::CoreClockAddVelmoraBitBtnClick(TObject* /*Sender*/) {}
 void TMainForm::MainFormMinVelmoraBitBtnClick(TObject* /*Sender*/) {}
 void TMainForm::MainFormCloseVelmoraBitBtnClick(TObject* /*Sender*/) {}
-void TMainForm::StampTimerTimer(TObject* /*Sender*/) {}
-void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {}
-void TMainForm::MsgChangeTimerTimer(TObject* /*Sender*/) {}
 void TMainForm::CaseOpenTimeTimer(TObject* /*Sender*/) {}
 void TMainForm::Show_VelmoraClick(TObject* /*Sender*/) {}
 void TMainForm::Close_VelmoraClick(TObject* /*Sender*/) {}
@@ -904,19 +893,6 @@ void TMainForm::FormDestroy(TObject* /*Sender*/) {
 
 // ---- Start-up calls into other parts of the window
 
-// The ring is empty at program start and nothing has been added yet.
-void TMainForm::ClearMessageList() {}
-
-// No reading has raised an alarm yet, so the evaluation can only go quiet: the blink and
-// message timers stop and the eyes stay hidden.
-void TMainForm::EvaluateAlarms(int /*kind*/) {
-  DogEyesTimer->SetEnabled(false);
-  MsgChangeTimer->SetEnabled(false);
-  LeftRedEyeImage->SetVisible(false);
-  RightRedEyeImage->SetVisible(false);
-}
-
-void TMainForm::SetupWarningCheckBoxes() {}
 void TMainForm::UpdateStartUpButton() {}
 
 void TMainForm::ConvertRpmTypeSpeedButtonClick(TObject* /*Sender*/) {

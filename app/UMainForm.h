@@ -4,6 +4,7 @@
 #include <vcl/vcl.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "ScrollMessage.h"
 #include "SettingsFile.h"
@@ -465,11 +466,8 @@ public:
     void RestoreFanMaxCounts(TSettingsFile& ini);
     void ReadFanMaxima();
 
-    // Start-up calls into the alarms, the chip fan table and the window chrome; their bodies
-    // here do only what start-up needs until those are in place.
-    void ClearMessageList();
-    void EvaluateAlarms(int kind);
-    void SetupWarningCheckBoxes();
+    // Start-up calls into the window chrome; their bodies here do only what start-up needs
+    // until those are in place.
     void UpdateStartUpButton();
     void ToggleFanDisplayMode();
     bool SetTrayIcon(int action);
@@ -543,6 +541,34 @@ public:
     void InitUserFanTable();
     void ConvertBiosFanTableToUser();
 
+    // Sensor poll, fan, temperature and voltage display (MainFormPoll.cpp)
+    bool UpdateFan(int fan);
+    void UpdateFan1();
+    void UpdateFan2();
+    void UpdateFan3();
+    void RaiseFanStopAlarms(const bool read[3]);
+    void ResetFanStopAlarm(int fan);
+    void ShowFanSpeed(int index);
+    void ShowFanAnimation(int fan, int rpm, int max);
+    void UpdateStopRpmMode(int fan);
+    void ShowDialogFanPercent();
+    void ShowDialogDutyCycle();
+    static int ConvertNegativeTemperature(int magnitude);
+    void UpdateTemperatures();
+    void UpdateTemperatureScale(int t, int k);
+    void UpdateVoltages();
+    void RefreshPage3TempUnit();
+
+    // Alarms, message ring and alarm switches (MainFormAlarms.cpp)
+    void EvaluateAlarms(int kind);
+    void UpdateSystemMessage(int kind);
+    void ClearMessageList();
+    void AddScrollMessage(const String& text);
+    void SilenceSpeaker(bool stop);
+    void ShowWarningBoxes(bool show);
+    void StoreWarningBox(TCheckBox* box);
+    void SetupWarningCheckBoxes();
+
     // Layout (MainFormLayout.cpp)
     void LayoutVoltages();
     void ShowVoltageWidgets(TLabel* value, TBevel* bevel, TLabel* name, bool show);
@@ -578,6 +604,32 @@ extern int SoundAvailable;     // 1 when the warning sound is open in the media 
 extern int FanTableMode;       // the chip's table mode; 23 = two boundaries, three sections
 extern int IcId;               // the chip ID
 extern int DutyShowPercent;    // duty cycle shown in percent (always 1)
+// Poll and display state (MainFormPoll.cpp); index 0 = fan or channel 1.
+extern int FanStopCount[3];     // polls in a row with the fan stopped
+extern int StopRpmState[3];     // 1 while the poll has put the fan in stop-RPM mode
+extern int PollCount;           // polls since the idle message last advanced
+extern int TempNegative[3];     // 1 when the channel's last reading was below 0 C
+
+// Alarm state (MainFormAlarms.cpp).
+constexpr int kMessageSlots = 21;
+extern bool TempAlarm[3];
+extern bool VoltAlarm[11];
+extern bool FanStopAlarm[3];
+extern bool PcBeepToggle;       // the speaker is on in this blink phase
+extern String MessageList[kMessageSlots];
+extern int MessageWriteIndex;
+extern int MessageReadIndex;
+extern int IdleMessageIndex;
+// An alarm sounds only while the sound or the speaker switch is on.
+bool AlarmSwitchOn();
+
+// The warning sound: every play and stop goes through one function, which answers false when
+// the device failed. The production one drives the main window's media player; tests swap it.
+enum class AlarmSound { Play, Stop };
+using AlarmSoundFunction = std::function<bool(AlarmSound)>;
+// Installs `f` (empty: the media player again) and gives back the one it replaced.
+AlarmSoundFunction SetAlarmSoundFunction(AlarmSoundFunction f);
+
 extern TBitmap* StartUpGlyph;     // scratch glyphs taken from the image list
 extern TBitmap* FanDisplayGlyph;
 
