@@ -7,12 +7,16 @@
 #include <optional>
 
 #include "Binding.h"
+#include "FanUnits.h"
 #include "MainFormChannels.h"
+#include "USetingDialogform.h"
 
 namespace {
 
 const char kEnter = '\r';
 const char kEscape = '\x1B';
+
+const char* const kSpecial = "Special_Function";
 
 // Edit-box tags: page 2 holds 1..22, page 3 holds 31..51.
 bool OnPage2(int tag) { return tag > 0 && tag < 23; }
@@ -233,6 +237,9 @@ void TMainForm::SaveFanSpeedSections(int fan) {
       for (int k = 0; k < 5; ++k) percent[k] = Saturate(int64_t{StrToInt(label(k))} * 100 / maxRpm);
       if (percent[0] > 100) percent[0] = 100;
       for (int k = 0; k < 5; ++k) ini.WriteInt(section, Format("FanSpeedPercentage%d", k + 1), percent[k]);
+      const bool dutyUnit = (ini.Int(kSpecial, "UserBiosMode_0x96", 0) & fanunits::UnitBit(fan)) != 0;
+      for (int k = 0; k < 5; ++k)
+        ini.WriteInt(section, Format("UserFanSpeed%d", k + 1), fanunits::PercentToChip(percent[k], dutyUnit));
       stored = true;
     }
   } else {
@@ -242,7 +249,7 @@ void TMainForm::SaveFanSpeedSections(int fan) {
   }
 
   LoadFanSettings();
-  (void)stored;
+  if (stored && Smart->Checked()) TSettingDialogForm::SendFanSpeedSectionValues();
   for (const FanTableCell& cell : c.Section) (this->*cell.Edit)->Hide();
 }
 
@@ -258,7 +265,7 @@ void TMainForm::SaveFanTempThresholds(int fan) {
       for (int k = 0; k < 4; ++k) ini.WriteText(section, Format(key, k + 1), (this->*c.Boundary[k].Value)->Caption());
   }
   LoadFanTempThresholds();
-  (void)stored;
+  if (stored && Smart->Checked()) TSettingDialogForm::SendFanTempThresholds();
   for (const FanTableCell& cell : c.Boundary) (this->*cell.Edit)->Hide();
 }
 

@@ -306,6 +306,69 @@ TEST_F(EditorsTest, KeysInFanTableEditors) {
   }
 }
 
+// An RPM table: labels in RPM, percentages of the fan's measured maximum and the chip values of
+// the user table in the fan's unit, whose bit in the user fan mode picks duty or speed.
+TEST_F(EditorsTest, RpmCommitWritesPercentagesAndChipValues) {
+  const char* const rpm = "FanSpeedRPM1=3200\nFanSpeedRPM2=2500\nFanSpeedRPM3=2000\nFanSpeedRPM4=1500\nFanSpeedRPM5=1000\n";
+  struct {
+    int fan, mode;
+    std::vector<std::string> user;
+  } cases[] = {
+      {2, 0x04, {"255", "211", "168", "127", "84"}},  // duty unit
+      {2, 0x00, {"0", "6", "16", "32", "64"}},        // speed unit
+      {3, 0x04, {"0", "6", "16", "32", "64"}},        // fan 3 reads bit 0x10, not fan 2's
+      {3, 0x10, {"255", "211", "168", "127", "84"}},
+  };
+  ShowPage(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "fan " << c.fan << " mode " << c.mode);
+    ResetState();
+    PercentageFunction = 1;
+    NowSetting.FanDisplayPercent = 0;
+    MaxFanRpm[c.fan - 1] = 3000;
+    const String section = Format("Temperature%d_Mode", c.fan);
+    WriteIni(Format("[Special_Function]\nUserBiosMode_0x96=%d\n[%s]\n%s", c.mode, section.c_str(), rpm).str());
+    MainForm->LoadFanSettings();
+    const FanTableCell& third = kFanControls[c.fan - 1].Section[2];
+    DblClick(MainForm->*third.Value);
+    Type(MainForm->*third.Edit, "2000", kEnter);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_FALSE((MainForm->*third.Edit)->Visible());
+    std::vector<std::string> rpmKeys, percent, user;
+    for (int k = 1; k <= 5; ++k) {
+      rpmKeys.push_back(TSettingsFile().Text(section, Format("FanSpeedRPM%d", k), "").str());
+      percent.push_back(TSettingsFile().Text(section, Format("FanSpeedPercentage%d", k), "").str());
+      user.push_back(TSettingsFile().Text(section, Format("UserFanSpeed%d", k), "").str());
+    }
+    EXPECT_EQ((std::vector<std::string>{"3200", "2500", "2000", "1500", "1000"}), rpmKeys);
+    EXPECT_EQ((std::vector<std::string>{"100", "83", "66", "50", "33"}), percent);  // the first capped from 106
+    EXPECT_EQ(c.user, user);
+  }
+
+  // No measured maximum: refused before anything is written, with the reason.
+  ResetState();
+  PercentageFunction = 1;
+  NowSetting.FanDisplayPercent = 0;
+  WriteIni(Format("[Temperature1_Mode]\n%s", rpm).str());
+  MainForm->LoadFanSettings();
+  const std::string before = ReadIni();
+  DblClick(MainForm->Fan1SpeedFourthSectionValueLabel);
+  Type(MainForm->Fan1SpeedFourthSectionValueEdit, "1400", kEnter);
+  ASSERT_EQ(1u, Boxes().size());
+  EXPECT_NE(std::string::npos, Boxes()[0].find("Fan Detect"));
+  EXPECT_EQ(before, ReadIni());
+  EXPECT_EQ("1500", MainForm->Fan1SpeedFourthSectionValueLabel->Caption().str());
+  EXPECT_FALSE(MainForm->Fan1SpeedFourthSectionValueEdit->Visible());
+
+  // The display switched to percent while the editor was open: nothing is written.
+  MaxFanRpm[0] = 3000;
+  DblClick(MainForm->Fan1SpeedFourthSectionValueLabel);
+  MainForm->ConvertRpmTypeSpeedButtonClick(MainForm->ConvertRpmTypeSpeedButton);
+  Type(MainForm->Fan1SpeedFourthSectionValueEdit, "70", kEnter);  // passes the percent labels' check
+  EXPECT_EQ(before, ReadIni());
+  EXPECT_FALSE(MainForm->Fan1SpeedFourthSectionValueEdit->Visible());
+}
+
 // ---- Limits
 
 TEST_F(EditorsTest, TemperatureMaximaKeepWhatWasNotEdited) {
