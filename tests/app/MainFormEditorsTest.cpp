@@ -369,6 +369,68 @@ TEST_F(EditorsTest, RpmCommitWritesPercentagesAndChipValues) {
   EXPECT_FALSE(MainForm->Fan1SpeedFourthSectionValueEdit->Visible());
 }
 
+// With Smart checked a commit sends the tables of fan 1 and of the enabled fans; a refused entry
+// and an unchecked box send nothing.
+TEST_F(EditorsTest, SmartCommitsUploadFanOneAndTheEnabledFans) {
+  VelmoraDoubleState* lib = UseLibrary();
+  ASSERT_NE(nullptr, lib);
+  ShowPage(2);
+  struct {
+    bool smart;
+    TLabel* label;
+    TEdit* edit;
+    const char* text;
+    const char* call;
+    std::vector<int> fans;
+  } cases[] = {
+      {true, MainForm->Fan2SpeedThirdSectionValueLabel, MainForm->Fan2SpeedThirdSectionValueEdit, "78",
+       "SetLPCFanSpeedSectionValue", {1, 3}},
+      {true, MainForm->Fan2TempThirdSaperateValueLabel, MainForm->Fan2TempThirdSaperateValueEdit, "40",
+       "SetLPCTemperatureThreshold", {1, 3}},
+      {true, MainForm->Fan2SpeedThirdSectionValueLabel, MainForm->Fan2SpeedThirdSectionValueEdit, "95",
+       "SetLPCFanSpeedSectionValue", {}},
+      {false, MainForm->Fan2SpeedThirdSectionValueLabel, MainForm->Fan2SpeedThirdSectionValueEdit, "78",
+       "SetLPCFanSpeedSectionValue", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.smart << " " << c.call << " " << c.text);
+    ResetState();
+    VelmoraDoubleReset(lib);
+    FanEnableBits = ChannelBit(1) | ChannelBit(3);
+    MainForm->Smart->SetChecked(c.smart);
+    MainForm->LoadFanSettings();
+    MainForm->LoadFanTempThresholds();
+    DblClick(c.label);
+    Type(c.edit, c.text, kEnter);
+    std::vector<int> fans;
+    for (int i = 0; i < lib->CallCount && i < VelmoraDoubleState::kCallCapacity; ++i)
+      if (std::string(lib->Calls[i].Name) == c.call) fans.push_back(lib->Calls[i].Arg[0]);
+    EXPECT_EQ(c.fans, fans);
+  }
+}
+
+// Boundaries are typed and stored in degrees C.
+TEST_F(EditorsTest, BoundariesAreEditedInCelsius) {
+  WriteIni("[Temperature1_Mode]\nTemperatureThr1=70\nTemperatureThr2=60\nTemperatureThr3=50\nTemperatureThr4=30\n");
+  NowSetting.TempUnit = 2;
+  MainForm->LoadFanTempThresholds();
+  ASSERT_EQ("158", MainForm->Fan1TempFirstSaperateValueLabel->Caption().str());
+  ShowPage(2);
+  DblClick(MainForm->Fan1TempSecondSaperateValueLabel);
+  EXPECT_EQ(1, NowSetting.TempUnit);
+  EXPECT_TRUE(MainForm->Fan1TempSecondSaperateValueEdit->Visible());
+  EXPECT_EQ(" 60", MainForm->Fan1TempSecondSaperateValueEdit->Text().str());
+
+  // Switching to F closes the editor; an Enter reaching it afterwards stores nothing.
+  const std::string before = ReadIni();
+  MainForm->ConvertDegreeSpeedButtonClick(MainForm->ConvertDegreeSpeedButton);
+  EXPECT_EQ(2, NowSetting.TempUnit);
+  EXPECT_TRUE(OpenEdits().empty());
+  Type(MainForm->Fan1TempSecondSaperateValueEdit, "140", kEnter);
+  EXPECT_EQ(before, ReadIni());
+  EXPECT_EQ("140", MainForm->Fan1TempSecondSaperateValueLabel->Caption().str());  // 60 C again
+}
+
 // ---- Limits
 
 TEST_F(EditorsTest, TemperatureMaximaKeepWhatWasNotEdited) {
@@ -378,8 +440,10 @@ TEST_F(EditorsTest, TemperatureMaximaKeepWhatWasNotEdited) {
   MainForm->LoadTemperatureThresholds(ini);
   ASSERT_EQ("141", MainForm->Thr2CPUMaxLabel->Caption().str());
   ShowPage(2);
+  MessageList[3] = "Temp. Warning : CPU";
   DblClick(MainForm->Thr2CPUMaxLabel);
   Type(MainForm->Thr2CPUMaxEdit, "212", kEnter);
+  EXPECT_EQ("", MessageList[3].str());  // alarms are announced afresh
   EXPECT_EQ("100", Setting("Temperature", "Temperature1Threshold"));
   EXPECT_EQ("61", Setting("Temperature", "Temperature2Threshold"));
   EXPECT_EQ("61", Setting("Temperature", "Temperature3Threshold"));
@@ -435,8 +499,10 @@ TEST_F(EditorsTest, VoltageCommitKeepsEveryOtherLimit) {
     Boxes().clear();
     const std::string file = ReadIni();
     const String label = MainForm->ThrVBATMaxLabel->Caption();
+    MessageList[0] = "Volt. Warning : VBAT";
     DblClick(MainForm->ThrVBATMaxLabel);
     Type(MainForm->ThrVBATMaxEdit, text, kEnter);
+    EXPECT_EQ("Volt. Warning : VBAT", MessageList[0].str());
     EXPECT_EQ(std::vector<std::string>{"Invalid value!!"}, Boxes());
     EXPECT_EQ(file, ReadIni());
     EXPECT_EQ(label, MainForm->ThrVBATMaxLabel->Caption());
@@ -445,6 +511,12 @@ TEST_F(EditorsTest, VoltageCommitKeepsEveryOtherLimit) {
   // A minimum above its maximum, or negative: stored as typed.
   Type(MainForm->ThrVBATMaxEdit, "-2", kEnter);
   EXPECT_EQ("-2", Setting("Voltage_Limit", "VBAT_Max"));
+  EXPECT_EQ("", MessageList[0].str());
+  // An unchanged value empties the ring all the same.
+  MessageList[0] = "Volt. Warning : VBAT";
+  DblClick(MainForm->ThrVBATMaxLabel);
+  Type(MainForm->ThrVBATMaxEdit, "-2", kEnter);
+  EXPECT_EQ("", MessageList[0].str());
   DblClick(MainForm->ThrVBATMaxLabel);
   Type(MainForm->ThrVBATMaxEdit, "x", kEscape);
   EXPECT_FALSE(MainForm->ThrVBATMaxEdit->Visible());
