@@ -355,6 +355,8 @@ void TMainForm::UpdateVoltages() {
 // ---- The degree unit
 
 void TMainForm::ConvertDegreeSpeedButtonClick(TObject* /*Sender*/) {
+  // Fan-table boundaries are stored in degrees C: an open page-3 editor closes unstored.
+  HidePage3Edits();
   bool fahrenheit;
   if (NowSetting.TempUnit == 1) fahrenheit = true;
   else if (NowSetting.TempUnit == 2) fahrenheit = false;

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "Binding.h"
+#include "FanUnits.h"
+#include "MainFormChannels.h"
 #include "E2eSupport.h"
 #include "MainWindowRun.h"
 #include "ScrollMessage.h"
@@ -493,6 +495,72 @@ TEST_F(ProgramE2e, ALibraryThatCannotFindItsChipEndsTheProgramAfterItsMessage) {
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   EXPECT_EQ(0u, exitCode);
+}
+
+// Fan 1's third section and first boundary edited through their events with Smart on: stored,
+// programmed into the chip (the section in fan 1's unit), and programmed again at the next start.
+TEST_F(ProgramE2e, EditedFanTableReachesTheChipAndComesBackAtTheNextStart) {
+  ASSERT_EQ("", simhost::StoreStartScenario(simhost::StartScenario{}));
+  std::vector<std::string> dialogs;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest& r) {
+    dialogs.push_back(r.Text.str());
+    return IDOK;
+  });
+  auto start = [] {
+    Application->CreateForm(&MainForm);
+    MainForm->Show();
+    Pump(200);
+    ASSERT_NE(nullptr, LibHandle);
+    MainForm->Notebook->SetPageIndex(2);
+    Pump(50);
+  };
+  auto enter = [](TLabel* label, TEdit* edit, int value) {
+    label->OnDblClick(label);
+    ASSERT_TRUE(edit->Visible());
+    edit->SetText(IntToStr(value));
+    SendMessageA(edit->Handle(), WM_CHAR, '\r', 0);
+  };
+  const FanControls& fan1 = kFanControls[0];
+  auto number = [](TLabel* l) { return StrToInt(l->Caption()); };
+
+  start();
+  ASSERT_TRUE(MainForm->Smart->Checked());
+  ASSERT_EQ(1, NowSetting.FanDisplayPercent);  // a percent table shown in percent
+  const int section = (number(MainForm->*fan1.Section[1].Value) + number(MainForm->*fan1.Section[3].Value)) / 2;
+  const int boundary = std::min(100, number(MainForm->*fan1.Boundary[1].Value) + 10);
+  enter(MainForm->*fan1.Section[2].Value, MainForm->*fan1.Section[2].Edit, section);
+  enter(MainForm->*fan1.Boundary[0].Value, MainForm->*fan1.Boundary[0].Edit, boundary);
+  EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+  EXPECT_EQ(std::to_string(section), Setting("Temperature1_Mode", "FanSpeedPercentage3"));
+  EXPECT_EQ(std::to_string(boundary), Setting("Temperature1_Mode", "TemperatureThr1"));
+
+  const IOData_t* layout = simchip::LayoutFor(static_cast<uint16_t>(IcId));
+  ASSERT_NE(nullptr, layout);
+  auto programmed = [&](uint8_t* sectionValue, uint8_t* boundaryValue, bool* duty) {
+    simhost::Device device;
+    uint8_t mode = 0;
+    ASSERT_TRUE(device.GetHwmRegister(layout->mFan[0].*regmap::kSectionFields[2], sectionValue));
+    ASSERT_TRUE(device.GetHwmRegister(layout->mFan[0].*regmap::kBoundFields[0], boundaryValue));
+    ASSERT_TRUE(device.GetHwmRegister(layout->mFanSpeedMode, &mode));
+    *duty = (mode & fanunits::UnitBit(1)) != 0;
+  };
+  uint8_t sectionValue = 0, boundaryValue = 0;
+  bool duty = false;
+  programmed(&sectionValue, &boundaryValue, &duty);
+  EXPECT_EQ(fanunits::PercentToChip(section, duty), sectionValue);
+  EXPECT_EQ(boundary, boundaryValue);
+
+  // Closed, the service goes and the chip starts afresh; the next start programs it again.
+  CloseMainWindow();
+  EXPECT_TRUE(e2e::ServiceGone());
+  start();
+  EXPECT_EQ(section, number(MainForm->*fan1.Section[2].Value));
+  EXPECT_EQ(boundary, number(MainForm->*fan1.Boundary[0].Value));
+  programmed(&sectionValue, &boundaryValue, &duty);
+  EXPECT_EQ(fanunits::PercentToChip(section, duty), sectionValue);
+  EXPECT_EQ(boundary, boundaryValue);
+  SetDialogFunction(old);
+  EXPECT_TRUE(dialogs.empty()) << dialogs.front();
 }
 
 }  // namespace
