@@ -3,6 +3,7 @@
 // switches, the poll interval, the fan modes at start and close, and the restore request.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Binding.h"
+#include "LabelFit.h"
 #include "MainWindowRun.h"
 #include "SharedRecords.h"
 #include "UMainForm.h"
@@ -506,6 +508,69 @@ TEST_F(StartupTest, AnUnwritableSettingsFileIsReportedOnceAndTheStartUpCompletes
   EXPECT_EQ("2048", MainForm->MemorySizeLabel->Caption().str());
   EXPECT_EQ(3u, CallsOf("SetLPCFanSpeedMode").size());
   EXPECT_TRUE(MainForm->StampTimer->Enabled());
+}
+
+// ---- Machine figures and CPU name in their place of the skin
+
+TEST_F(StartupTest, EveryDigitOfTheMemorySizeShowsInsideItsBox) {
+  for (int mib : {2048, 24103, 123456}) {
+    SCOPED_TRACE(mib);
+    VelmoraDoubleReset(State);
+    Reply("Get_RAM_Size", kAnyKey, mib);
+    Start();
+    TLabel* label = MainForm->MemorySizeLabel;
+    EXPECT_EQ(std::to_string(mib), label->Caption().str());
+    EXPECT_LE(CaptionWidth(label, label->Caption()), label->Width());
+    EXPECT_EQ(159 + 48, label->Left() + label->Width());  // the skin's right edge
+    if (mib < 10000) {
+      EXPECT_EQ(-21, label->Font()->Height());  // what fits keeps the skin's font
+    }
+    Close();
+  }
+}
+
+class CpuNameScope {
+public:
+  explicit CpuNameScope(const char* name) {
+    RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
+    DWORD size = sizeof old_;
+    had_ = RegQueryValueExA(key_, "ProcessorNameString", nullptr, nullptr, reinterpret_cast<BYTE*>(old_), &size) == 0;
+    Set(name);
+  }
+  ~CpuNameScope() {
+    if (had_) Set(old_);
+    else RegDeleteValueA(key_, "ProcessorNameString");
+    RegCloseKey(key_);
+  }
+
+private:
+  void Set(const char* name) {
+    RegSetValueExA(key_, "ProcessorNameString", 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
+                   static_cast<DWORD>(strlen(name) + 1));
+  }
+  static constexpr const char* kKey = "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0";
+  HKEY key_ = nullptr;
+  char old_[256] = {};
+  bool had_ = false;
+};
+
+TEST_F(StartupTest, ACpuNameOfAnyLengthShowsWholeAndCentredBetweenTheMarkers) {
+  const char* const names[] = {"x86 CPU", "Oxide Virtual Turin-like Processor",
+                               "Harlox Octa-Core Workstation Processor 48 chars!"};
+  Start();
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    CpuNameScope scope(name);
+    MainForm->ShowCPUInfo();
+    TLabel* label = MainForm->CPUTypeLabel;
+    ASSERT_EQ(name, label->Caption().str());
+    int left = MainForm->MinLabel->Left(), right = MainForm->MaxLabel->Left() + MainForm->MaxLabel->Width();
+    EXPECT_GE(label->Left(), left);
+    EXPECT_LE(label->Left() + label->Width(), right);
+    EXPECT_NEAR(left + right, 2 * label->Left() + label->Width(), 1);
+    int lines = label->WordWrap() ? 2 : 1;
+    EXPECT_LE(CaptionWidth(label, label->Caption()), lines * label->Width());
+  }
 }
 
 // ---- Fan modes at start and at close
