@@ -611,7 +611,7 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
 }
 
 // The handlers do nothing yet; their behaviour comes with the poll, the alarms, the editors,
-// the fan modes, the case-open watch and the window chrome.
+// the fan modes and the window chrome.
 void TMainForm::MainFormImageMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/,
                                        TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
 void TMainForm::LogoImageMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
@@ -725,7 +725,6 @@ void TMainForm::Fan3SpeedFourthSectionValueLabelDblClick(TObject* /*Sender*/) {}
 void TMainForm::Fan3SpeedFourthSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
 void TMainForm::Fan3SpeedFivethSectionValueLabelDblClick(TObject* /*Sender*/) {}
 void TMainForm::Fan3SpeedFivethSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::CaseOpenClick(TObject* /*Sender*/) {}
 void TMainForm::BeepAlarmClick(TObject* /*Sender*/) {}
 void TMainForm::PCBeepClick(TObject* /*Sender*/) {}
 void TMainForm::SmartClick(TObject* /*Sender*/) {}
@@ -743,7 +742,6 @@ void TMainForm::MainFormCloseVelmoraBitBtnClick(TObject* /*Sender*/) {}
 void TMainForm::StampTimerTimer(TObject* /*Sender*/) {}
 void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {}
 void TMainForm::MsgChangeTimerTimer(TObject* /*Sender*/) {}
-void TMainForm::CaseOpenTimeTimer(TObject* /*Sender*/) {}
 void TMainForm::Show_VelmoraClick(TObject* /*Sender*/) {}
 void TMainForm::Close_VelmoraClick(TObject* /*Sender*/) {}
 

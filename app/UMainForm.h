@@ -537,7 +537,6 @@ public:
     void Fan3SpeedFourthSectionValueEditKeyPress(TObject* Sender, char& Key);
     void Fan3SpeedFivethSectionValueLabelDblClick(TObject* Sender);
     void Fan3SpeedFivethSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void CaseOpenClick(TObject* Sender);
     void BeepAlarmClick(TObject* Sender);
     void PCBeepClick(TObject* Sender);
     void SmartClick(TObject* Sender);
@@ -556,7 +555,6 @@ public:
     void StampTimerTimer(TObject* Sender);
     void DogEyesTimerTimer(TObject* Sender);
     void MsgChangeTimerTimer(TObject* Sender);
-    void CaseOpenTimeTimer(TObject* Sender);
     void Show_VelmoraClick(TObject* Sender);
     void Close_VelmoraClick(TObject* Sender);
 
@@ -613,6 +611,12 @@ public:
     void SetRpmModeButton();
     void SetPercentModeButton();
 
+    // Case-open watch (MainFormCaseOpen.cpp)
+    void CaseOpenClick(TObject* Sender);
+    void CaseOpenTimeTimer(TObject* Sender);
+    // Adds bits to CaseOpenState; needs no window, so the password window calls it directly.
+    static void SetCaseOpenFromStatus(int bits);
+
     // The restore request of a second start, power broadcasts and the tray icon's callback
     // go to their handlers and no further.
     BEGIN_MESSAGE_MAP
@@ -634,3 +638,9 @@ extern int IcId;               // the chip ID
 extern int DutyShowPercent;    // duty cycle shown in percent (always 1)
 extern TBitmap* StartUpGlyph;     // scratch glyphs taken from the image list
 extern TBitmap* FanDisplayGlyph;
+
+// Case-open watch (MainFormCaseOpen.cpp): what the password left for this run. Bits are only
+// added and never stored, so every run starts watching again.
+constexpr int kCaseOpenIgnored = 2;
+constexpr int kCaseOpenDisabled = 4;
+extern int CaseOpenState;
