@@ -180,17 +180,18 @@ void TMainForm::LayoutTemperatures() {
     (this->*c.Value)->Font()->SetColor(clYellow);
   }
 
-  // With a channel missing from row 2 the remaining maxima spread over it.
+  // With a channel missing from row 2 the remaining maxima spread over it; each value ends
+  // inside its bevel, clear of the "Max" caption after it.
   if (enabled[0] && !(enabled[1] && enabled[2])) {
     MoveTo(Page3CPUNameLabel, 35, 52);
-    MoveTo(Thr2CPUMaxLabel, 77, 48);
+    MoveTo(Thr2CPUMaxLabel, 72, 48);
     MoveTo(Thr2CPUMaxBevel, 71, 48);
     MoveTo(Thr2CPUMaxEdit, 71, 48);
     MoveTo(CPUMaxThrLabel, 113, 55);
   }
   if (enabled[1] && !enabled[2]) {
     Page3DRAMNameLabel->SetLeft(165);
-    Thr2DRAMMaxLabel->SetLeft(236);
+    Thr2DRAMMaxLabel->SetLeft(230);
     Thr2DRAMMaxBevel->SetLeft(229);
     Thr2DRAMMaxEdit->SetLeft(272);
     DRAMMaxThrLabel->SetLeft(270);

@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include <string>
+
 String ExeDir;
 String IniPath;
 
@@ -17,17 +19,34 @@ bool TSettingsFile::Switch(const String& section, const String& key, const Strin
 }
 
 float TSettingsFile::Float(const String& section, const String& key, float defaultValue) {
-  return static_cast<float>(ReadFloat(section, key, defaultValue));
+  // A file written under another locale, or the shipped one, may use either mark.
+  std::string text = Text(section, key, "").str();
+  for (char& c : text)
+    if (c == '.' || c == ',') c = DecimalSeparator;
+  double value;
+  return TryStrToFloat(String(text), value) ? static_cast<float>(value) : defaultValue;
 }
 
 String TSettingsFile::Text(const String& section, const String& key, const String& defaultValue) {
   return ReadString(section, key, defaultValue);
 }
 
+template <class Write>
+void TSettingsFile::Guarded(Write write) {
+  if (!writeFailureShown_) return write();
+  try {
+    write();
+  } catch (const EIniFileException& e) {
+    if (*writeFailureShown_) return;
+    *writeFailureShown_ = true;
+    ShowMessage(e.Message);
+  }
+}
+
 void TSettingsFile::WriteInt(const String& section, const String& key, int value) {
-  WriteInteger(section, key, value);
+  Guarded([&] { WriteInteger(section, key, value); });
 }
 
 void TSettingsFile::WriteText(const String& section, const String& key, const String& text) {
-  WriteString(section, key, text);
+  Guarded([&] { WriteString(section, key, text); });
 }

@@ -23,7 +23,7 @@ public:
   bool On(const String& section, const String& key, int defaultValue);
   // Text switch: the whole text, case-sensitively, equals `literal` ("01" is not "1").
   bool Switch(const String& section, const String& key, const String& defaultText, const String& literal);
-  // Decimal number with the locale's separator; unreadable text gives the default.
+  // Decimal number with '.', ',' or the locale's separator; unreadable text gives the default.
   float Float(const String& section, const String& key, float defaultValue);
   // Free text; a present empty value is "".
   String Text(const String& section, const String& key, const String& defaultValue);
@@ -32,4 +32,13 @@ public:
   void WriteInt(const String& section, const String& key, int value);
   // Text as it stands: editors store label captions ("%3d", "%.2f") this way.
   void WriteText(const String& section, const String& key, const String& text);
+
+  // From now on a failed write does not raise: the first failure's message is shown (and
+  // `shown` set), later ones are skipped quietly.
+  void ReportWriteFailuresOnce(bool& shown) { writeFailureShown_ = &shown; }
+
+private:
+  template <class Write>
+  void Guarded(Write write);
+  bool* writeFailureShown_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
 
 _DEFAULT_SETTING DefaultSetting;
 _NOW_SETTING NowSetting;
@@ -28,13 +29,23 @@ int TDisBound[4];
 
 int MaxFanRpm[3];
 
+namespace {
+// Fractions show the locale's separator, as everything else the window shows does.
+String LocalFixed(const char* format, double value) {
+  std::string text = Format(format, value).str();
+  for (char& c : text)
+    if (c == '.') c = DecimalSeparator;
+  return String(text);
+}
+}  // namespace
+
 String FormatNumber(int code, double value) {
   switch (code) {
-    case 1: return Format("%.2f", value);
+    case 1: return LocalFixed("%.2f", value);
     case 2: return Format("%2d", TruncToInt32(value));
     case 3: return Format("%3d", TruncToInt32(value));
     case 4: return Format("%4d", TruncToInt32(value));
-    case 5: return Format("%.1f", value);
+    case 5: return LocalFixed("%.1f", value);
   }
   return String();
 }

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "Binding.h"
+#include "LabelFit.h"
 #include "RegionFile.h"
 #include "SharedRecords.h"
 
@@ -568,7 +569,18 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
   RgnPath = ExeDir + "BmpRgn\\MainForm.rgn";
   AviDir = ExeDir + "AVI\\";
 
-  for (TAnimate* fan : {Fan1Animate, Fan2Animate, Fan3Animate}) fan->SetFileName(AviDir + "NormalFan.avi");
+  // The animation is decoration: a file the control cannot play leaves it blank, said once.
+  String normalFan = AviDir + "NormalFan.avi";
+  bool aviFailureShown = false;
+  for (TAnimate* fan : {Fan1Animate, Fan2Animate, Fan3Animate}) {
+    try {
+      fan->SetFileName(normalFan);
+    } catch (const EInvalidOperation&) {
+      fan->SetFileName("");
+      if (!aviFailureShown) ShowMessage(Format("Cannot open AVI %s.", normalFan.c_str()));
+      aviFailureShown = true;
+    }
+  }
 
   LibHandle = nullptr;
   DutyShowPercent = 1;
@@ -631,7 +643,10 @@ void TMainForm::FormCreate(TObject* Sender) {
 
   IniPath = ExeDir + "Velmora.ini";
   {
+    // A file that cannot be written (read-only, full disk) is reported once; start-up goes on.
+    bool writeFailureShown = false;
     TSettingsFile ini;
+    ini.ReportWriteFailuresOnce(writeFailureShown);
     if (ini.Switch(kSpecial, "Percentage_Function", "0", "1")) {
       NowSetting.FanDisplayPercent = 0;
       ConvertRpmTypeSpeedButton->SetVisible(false);
@@ -747,12 +762,17 @@ void TMainForm::CaptureBiosSettings(TSettingsFile& ini) {
 }
 
 // Runs every fan at full speed once and stores what it measured (about five seconds);
-// the key is cleared so that only this start pays for it.
+// the key is cleared so that only this start pays for it. A measurement that did not happen
+// stores nothing and keeps the request: the chip gets the stored counts and the next start
+// measures again.
 void TMainForm::CalibrateFans(TSettingsFile& ini) {
   if (!LibHandle) return;
   const uint16_t kNoFan = 1023;
   uint16_t count[3] = {};
-  LibCall(lib::ResetFanMaxCount, &count[0], &count[1], &count[2]);
+  if (LibCall(lib::ResetFanMaxCount, &count[0], &count[1], &count[2]) != 1) {
+    RestoreFanMaxCounts(ini);
+    return;
+  }
 
   for (int fan = 1; fan <= 3; ++fan) ini.WriteInt(FanTableSection(fan), "MaxFanSpeedValue", count[fan - 1]);
   ini.WriteInt(kSpecial, "ResetFanMaxCount", 0);
@@ -795,8 +815,20 @@ void TMainForm::ReadFanMaxima() {
   }
 }
 
+// A poll that never fires would leave the monitor showing stale values with no sign of it:
+// an unreadable interval is reported and, like one below a second, gives the default.
 void TMainForm::LoadPollInterval() {
-  DefaultSetting.StampInterval = StrToInt(TSettingsFile().Text("Timer_Setting", "StampInterval", "1"));
+  const int kDefaultSeconds = 1;
+  String text = TSettingsFile().Text("Timer_Setting", "StampInterval", "1");
+  int seconds = kDefaultSeconds;
+  if (!TryStrToInt(text, seconds)) {
+    ShowMessage(Format("'%s' is not a valid integer value for StampInterval in [Timer_Setting] of %s; "
+                       "the readings are taken every %d s.",
+                       text.c_str(), IniPath.c_str(), kDefaultSeconds));
+    seconds = kDefaultSeconds;
+  }
+  if (seconds < 1) seconds = kDefaultSeconds;
+  DefaultSetting.StampInterval = seconds;
   StampTimer->SetInterval(static_cast<unsigned>(Mul32(DefaultSetting.StampInterval, 1000)));
 }
 
@@ -815,6 +847,7 @@ void TMainForm::ShowCPUInfo() {
   }
   CPUClockLabel->SetCaption(FormatNumber(4, static_cast<int>(mhz)));
   CPUClockLabel->Font()->SetColor(clYellow);
+  FitFigure(CPUClockLabel);
 
   {
     TRegistry registry(KEY_READ);
@@ -824,9 +857,8 @@ void TMainForm::ShowCPUInfo() {
   }
   CPUTypeLabel->SetCaption(SingleSpaced(CPUTypeLabel->Caption()));
 
-  // Centred between the hidden marker labels.
-  int span = MaxLabel->Left() + MaxLabel->Width() - MinLabel->Left() - CPUTypeLabel->Width();
-  CPUTypeLabel->SetLeft(MinLabel->Left() + TruncToInt32(span * 0.5));
+  // Centred between the hidden marker labels, whole however long the name.
+  FitCentredLine(CPUTypeLabel, MinLabel->Left(), MaxLabel->Left() + MaxLabel->Width());
 }
 
 String TMainForm::SingleSpaced(const String& text) {
@@ -863,6 +895,7 @@ void TMainForm::SplitWords(const char* text, char words[64][128], int& count) {
 void TMainForm::ShowMemorySize() {
   MemorySizeLabel->SetCaption(FormatNumber(4, LibCall(lib::Get_RAM_Size).value_or(0)));
   MemorySizeLabel->Font()->SetColor(clYellow);
+  FitFigure(MemorySizeLabel);
 }
 
 void TMainForm::FormShow(TObject* /*Sender*/) {

@@ -14,7 +14,11 @@ static_assert(sizeof(RGNDATAHEADER) == 32 && sizeof(RECT) == 16, "region files a
   throw ERegionFileError(Format("Region file %s is not valid: %s", source.c_str(), why));
 }
 
+TWindowRegion::TRegionMaker RegionMaker = ExtCreateRegion;
+
 }  // namespace
+
+void TWindowRegion::SetRegionMaker(TRegionMaker maker) { RegionMaker = maker ? maker : ExtCreateRegion; }
 
 TWindowRegion TWindowRegion::LoadFromFile(const String& fileName) {
   std::vector<char> data;
@@ -38,8 +42,8 @@ TWindowRegion TWindowRegion::FromData(const void* data, size_t size, const Strin
   // 64-bit arithmetic: a huge count must not wrap around to a small size.
   unsigned long long needed = kHeaderSize + 16ULL * header.nCount;
   if (needed > size) Invalid(source, "its rectangle count runs past the end of the file");
-  HRGN region = ExtCreateRegion(nullptr, static_cast<DWORD>(size), static_cast<const RGNDATA*>(data));
-  if (!region) Invalid(source, "Windows cannot make a region of it");
+  // A refusal leaves the window as it is, rectangular: a skin fault is no reason to stop.
+  HRGN region = RegionMaker(nullptr, static_cast<DWORD>(size), static_cast<const RGNDATA*>(data));
   return TWindowRegion(region, TRect(header.rcBound));
 }
 

@@ -12,7 +12,8 @@ class TWindowRegion {
 public:
   // Reads the whole file. A file that cannot be opened raises EFOpenError ("Cannot open file %s");
   // a short file, a wrong header size or type, or a rectangle count that runs past the end of the
-  // file raises ERegionFileError naming the file. Nothing is read past the data.
+  // file raises ERegionFileError naming the file. Nothing is read past the data. Data that Windows
+  // refuses to make a region of gives no region: the window or button stays rectangular.
   static TWindowRegion LoadFromFile(const String& fileName);
   // The same check on bytes already in memory; source names them in messages.
   static TWindowRegion FromData(const void* data, size_t size, const String& source);
@@ -23,11 +24,16 @@ public:
   TWindowRegion& operator=(const TWindowRegion&) = delete;
   ~TWindowRegion();
 
+  // nullptr when Windows refused the data.
   HRGN Handle() const { return FRegion; }
   // The header's rcBound, as the file gives it.
   const TRect& Bounds() const { return FBounds; }
   // Gives the region to the window (SetWindowRgn, redrawn); the system owns it from then on.
   void ApplyTo(HWND window);
+
+  // What makes the region of checked data: ExtCreateRegion, or a stand-in of a test.
+  using TRegionMaker = HRGN(WINAPI*)(const XFORM*, DWORD, const RGNDATA*);
+  static void SetRegionMaker(TRegionMaker maker);
 
 private:
   TWindowRegion(HRGN region, const TRect& bounds) : FRegion(region), FBounds(bounds) {}

@@ -2619,7 +2619,6 @@ object MainForm: TMainForm
         Width = 393
         Height = 6
         Picture.Resource = 'MainForm_Thr201HLineImage'
-        OnClick = Page3ImageClick
       end
       object Page3ThrSetTitleLabel: TLabel
         Left = 140
@@ -2669,7 +2668,6 @@ object MainForm: TMainForm
         Width = 4
         Height = 5
         Picture.Resource = 'MainForm_Thr21DegreeSignImage'
-        OnClick = Page3ImageClick
       end
       object Thr21DegreeCImage: TImage
         Left = 123
@@ -2677,7 +2675,6 @@ object MainForm: TMainForm
         Width = 11
         Height = 16
         Picture.Resource = 'MainForm_Thr21DegreeCImage'
-        OnClick = Page3ImageClick
       end
       object Thr21DegreeFImage: TImage
         Left = 123
@@ -2686,7 +2683,6 @@ object MainForm: TMainForm
         Height = 16
         Picture.Resource = 'MainForm_Thr21DegreeFImage'
         Visible = False
-        OnClick = Page3ImageClick
       end
       object Page3CPUNameLabel: TLabel
         Left = 155
@@ -2969,7 +2965,6 @@ object MainForm: TMainForm
         Width = 4
         Height = 5
         Picture.Resource = 'MainForm_Thr22DegreeSignImage'
-        OnClick = Page3ImageClick
       end
       object Thr22DegreeCImage: TImage
         Left = 27
@@ -2977,7 +2972,6 @@ object MainForm: TMainForm
         Width = 11
         Height = 16
         Picture.Resource = 'MainForm_Thr22DegreeCImage'
-        OnClick = Page3ImageClick
       end
       object Thr22DegreeFImage: TImage
         Left = 27
@@ -2986,7 +2980,6 @@ object MainForm: TMainForm
         Height = 16
         Picture.Resource = 'MainForm_Thr22DegreeFImage'
         Visible = False
-        OnClick = Page3ImageClick
       end
       object Fan1TempFirstSaperateValueBevel: TBevel
         Left = 11
@@ -3352,7 +3345,6 @@ object MainForm: TMainForm
         Width = 4
         Height = 5
         Picture.Resource = 'MainForm_Thr23DegreeSignImage'
-        OnClick = Page3ImageClick
       end
       object Thr23DegreeCImage: TImage
         Left = 155
@@ -3360,7 +3352,6 @@ object MainForm: TMainForm
         Width = 11
         Height = 16
         Picture.Resource = 'MainForm_Thr23DegreeCImage'
-        OnClick = Page3ImageClick
       end
       object Thr23DegreeFImage: TImage
         Left = 155
@@ -3369,7 +3360,6 @@ object MainForm: TMainForm
         Height = 16
         Picture.Resource = 'MainForm_Thr23DegreeFImage'
         Visible = False
-        OnClick = Page3ImageClick
       end
       object Fan2TempFirstSaperateValueBevel: TBevel
         Left = 139
@@ -3735,7 +3725,6 @@ object MainForm: TMainForm
         Width = 4
         Height = 5
         Picture.Resource = 'MainForm_Thr24DegreeSignImage'
-        OnClick = Page3ImageClick
       end
       object Thr24DegreeCImage: TImage
         Left = 291
@@ -3743,7 +3732,6 @@ object MainForm: TMainForm
         Width = 11
         Height = 16
         Picture.Resource = 'MainForm_Thr24DegreeCImage'
-        OnClick = Page3ImageClick
       end
       object Thr24DegreeFImage: TImage
         Left = 291
@@ -3752,7 +3740,6 @@ object MainForm: TMainForm
         Height = 16
         Picture.Resource = 'MainForm_Thr24DegreeFImage'
         Visible = False
-        OnClick = Page3ImageClick
       end
       object Fan3TempFirstSaperateValueBevel: TBevel
         Left = 275

@@ -217,6 +217,19 @@ TEST_F(MainFormTest, EveryHandlerIsBoundToTheEventsThatNameIt) {
   EXPECT_EQ(names, used);
 }
 
+// Only the page picture itself closes page 3's editors; its decorations take no clicks.
+TEST_F(MainFormTest, PageThreeDecorationsTakeNoClick) {
+  std::vector<std::string> names = {"Thr201HLineImage"};
+  for (int k = 1; k <= 4; ++k)
+    for (const char* part : {"Sign", "C", "F"}) names.push_back("Thr2" + std::to_string(k) + "Degree" + part + "Image");
+  for (const std::string& name : names) {
+    auto* picture = dynamic_cast<TControl*>(MainForm->FindComponent(name.c_str()));
+    ASSERT_NE(nullptr, picture) << name;
+    EXPECT_FALSE(picture->OnClick) << name;
+  }
+  EXPECT_TRUE(MainForm->Page3Image->OnClick);
+}
+
 TEST_F(MainFormTest, EachPageShowsItsOwnDesign) {
   // Other suites' windows share the screen; run this suite alone for clean pictures
   // (tools/test.sh -R app_mainform_gui).

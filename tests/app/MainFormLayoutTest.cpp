@@ -165,9 +165,9 @@ TEST_F(LayoutTest, TemperatureChannelsAndTheirMaxima) {
       {7, Design("Page3CPUNameLabel"), Design("Thr2CPUMaxLabel"), dramName, Design("Thr2DRAMMaxLabel"),
        Design("Thr2DRAMMaxEdit")},
       // Channel 3 off: row 2 shared by channels 1 and 2.
-      {6, {35, 52}, {77, 48}, {165, dramName.top}, {236, 49}, {272, 49}},
+      {6, {35, 52}, {72, 48}, {165, dramName.top}, {230, 49}, {272, 49}},
       // Channel 2 off: channel 1 moves alone.
-      {5, {35, 52}, {77, 48}, dramName, Design("Thr2DRAMMaxLabel"), Design("Thr2DRAMMaxEdit")},
+      {5, {35, 52}, {72, 48}, dramName, Design("Thr2DRAMMaxLabel"), Design("Thr2DRAMMaxEdit")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mask);
@@ -191,6 +191,15 @@ TEST_F(LayoutTest, TemperatureChannelsAndTheirMaxima) {
       EXPECT_EQ(on, Shown(Format("%sMaxThrLabel", page3[k])));
       EXPECT_EQ(on ? clLime : clBackground, Colour(Format("Page3%sNameLabel", page3[k])));
       EXPECT_EQ(on ? clYellow : clBackground, Colour(Format("Thr2%sMaxLabel", page3[k])));
+      // A value that leaves its bevel runs into the "Max" caption beside it.
+      auto* value = static_cast<TControl*>(MainForm->FindComponent(Format("Thr2%sMaxLabel", page3[k])));
+      auto* bevel = static_cast<TControl*>(MainForm->FindComponent(Format("Thr2%sMaxBevel", page3[k])));
+      auto* caption = static_cast<TControl*>(MainForm->FindComponent(Format("%sMaxThrLabel", page3[k])));
+      if (on) {
+        EXPECT_GE(value->Left(), bevel->Left());
+        EXPECT_LE(value->Left() + value->Width(), bevel->Left() + bevel->Width());
+        EXPECT_LE(value->Left() + value->Width(), caption->Left());
+      }
     }
   }
 }

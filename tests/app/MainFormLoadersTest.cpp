@@ -241,16 +241,25 @@ TEST_F(LoadersTest, FanTableInRpmOrPercent) {
   }
 }
 
+// Limits written under either mark show with the locale's own, as the editors will store them back.
 TEST_F(LoadersTest, VoltageLimitTexts) {
   WriteIni("[Voltage_Limit]\nVCC3_Max=9.99\nVIN1_Max=10\nVIN2_Max=12.345\nVIN3_Max=9.999\nVSB3_Min=-0.5\nVBAT_Min=1,5\n");
-  MainForm->LoadVoltageSettings();
-  EXPECT_EQ("9.99", Caption(MainForm->ThrVCC3MaxLabel));
-  EXPECT_EQ("10.0", Caption(MainForm->ThrV1MaxLabel));
-  EXPECT_EQ("12.3", Caption(MainForm->ThrV2MaxLabel));
-  EXPECT_EQ("10.00", Caption(MainForm->ThrV3MaxLabel));  // below 10 V; rounded only when shown
-  EXPECT_EQ("-0.50", Caption(MainForm->ThrVSB3MinLabel));
-  EXPECT_EQ("0.00", Caption(MainForm->ThrVBATMinLabel));  // another separator reads as the default
-  EXPECT_FLOAT_EQ(12.345f, DefaultSetting.Voltage[2].Max);
+  for (char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    DecimalSeparator = separator;
+    auto local = [separator](std::string text) {
+      std::replace(text.begin(), text.end(), '.', separator);
+      return text;
+    };
+    MainForm->LoadVoltageSettings();
+    EXPECT_EQ(local("9.99"), Caption(MainForm->ThrVCC3MaxLabel));
+    EXPECT_EQ(local("10.0"), Caption(MainForm->ThrV1MaxLabel));
+    EXPECT_EQ(local("12.3"), Caption(MainForm->ThrV2MaxLabel));
+    EXPECT_EQ(local("10.00"), Caption(MainForm->ThrV3MaxLabel));  // below 10 V; rounded only when shown
+    EXPECT_EQ(local("-0.50"), Caption(MainForm->ThrVSB3MinLabel));
+    EXPECT_EQ(local("1.50"), Caption(MainForm->ThrVBATMinLabel));
+    EXPECT_FLOAT_EQ(12.345f, DefaultSetting.Voltage[2].Max);
+  }
 }
 
 // PCBeep and CaseOpen as the file offers and sets them, with the clicks their state changes cause.

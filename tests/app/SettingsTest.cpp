@@ -79,7 +79,8 @@ TEST_F(SettingsTest, ReadingRules) {
       {"absent text", nullptr, Style::Text, "CPUFAN", nullptr, "[CPUFAN]"},
       {"text without its surrounding blanks", "K=  SYS FAN  ", Style::Text, "", nullptr, "[SYS FAN]"},
       {"float with a point", "K=3.47", Style::Float, "9.99", nullptr, "3.47"},
-      {"float with a comma where a point is the separator", "K=3,47", Style::Float, "9.99", nullptr, "9.99"},
+      {"float with a comma where a point is the separator", "K=3,47", Style::Float, "9.99", nullptr, "3.47"},
+      {"float with two marks", "K=1,003.5", Style::Float, "9.99", nullptr, "9.99"},
       {"blank float", "K=", Style::Float, "2", nullptr, "2"},
   };
   DecimalSeparator = '.';
@@ -100,12 +101,39 @@ TEST_F(SettingsTest, MissingFileGivesEveryDefault) {
   EXPECT_FALSE(FileExists(IniPath));
 }
 
-TEST_F(SettingsTest, FloatsFollowTheLocaleSeparator) {
-  DecimalSeparator = ',';
-  WriteFile("[S]\r\nComma=3,47\r\nPoint=3.47\r\n");
-  TSettingsFile ini;
-  EXPECT_FLOAT_EQ(3.47f, ini.Float("S", "Comma", 9.99f));
-  EXPECT_FLOAT_EQ(9.99f, ini.Float("S", "Point", 9.99f));
+// A file moved between machines, or the shipped one, keeps its limits under either locale.
+TEST_F(SettingsTest, FloatsReadBackWhicheverMarkWroteThemUnderEitherLocale) {
+  WriteFile("[S]\r\nComma=3,47\r\nPoint=3.47\r\nNegative=-0,5\r\nWord=3 47\r\n");
+  for (char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    DecimalSeparator = separator;
+    TSettingsFile ini;
+    EXPECT_FLOAT_EQ(3.47f, ini.Float("S", "Comma", 9.99f));
+    EXPECT_FLOAT_EQ(3.47f, ini.Float("S", "Point", 9.99f));
+    EXPECT_FLOAT_EQ(-0.5f, ini.Float("S", "Negative", 9.99f));
+    EXPECT_FLOAT_EQ(9.99f, ini.Float("S", "Word", 9.99f));
+  }
+}
+
+// What a limit editor stores is the shown text; it must read back as the value it showed.
+TEST_F(SettingsTest, ShownFractionsUseTheLocaleSeparatorAndReadBack) {
+  const struct {
+    char separator;
+    int code;
+    double value;
+    const char* text;
+  } cases[] = {
+      {',', 1, 3.47, "3,47"}, {',', 5, 12.34, "12,3"}, {'.', 1, 3.47, "3.47"}, {'.', 5, 12.34, "12.3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    DecimalSeparator = c.separator;
+    String shown = FormatNumber(c.code, c.value);
+    EXPECT_EQ(String(c.text), shown);
+    TSettingsFile ini;
+    ini.WriteText("Voltage_Limit", "VCC3_Max", shown);
+    EXPECT_EQ(shown, FormatNumber(c.code, ini.Float("Voltage_Limit", "VCC3_Max", 9.99f)));
+  }
 }
 
 TEST_F(SettingsTest, WritesCreateTheFileAndReadBack) {

@@ -3,11 +3,15 @@
 // switches, the poll interval, the fan modes at start and close, and the restore request.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Binding.h"
+#include "LabelFit.h"
 #include "MainWindowRun.h"
 #include "SharedRecords.h"
 #include "UMainForm.h"
@@ -91,12 +95,14 @@ using Calls = std::vector<std::vector<int64_t>>;
 
 // ---- Region file before the library
 
-class RegionFileAway {
+// Moves a skin file of the program folder aside for one test.
+class FileAway {
 public:
-  RegionFileAway() : path_(Folder() + "BmpRgn\\MainForm.rgn"), away_(path_ + ".away") {
+  explicit FileAway(const char* relative) : path_(Folder() + relative), away_(path_ + ".away") {
     moved_ = MoveFileA(path_.c_str(), away_.c_str()) != 0;
   }
-  ~RegionFileAway() {
+  ~FileAway() {
+    DeleteFileA(path_.c_str());
     if (moved_) MoveFileA(away_.c_str(), path_.c_str());
   }
   bool Moved() const { return moved_; }
@@ -109,7 +115,7 @@ private:
 
 TEST_F(StartupTest, WithoutTheRegionFileTheLibraryIsNeverLoaded) {
   Write({{"Special_Function", "ResetFanMaxCount", "1"}});
-  RegionFileAway away;
+  FileAway away("BmpRgn\\MainForm.rgn");
   ASSERT_TRUE(away.Moved());
   unsigned long lookUps = LibLookUpCount();
   Start();
@@ -126,6 +132,39 @@ TEST_F(StartupTest, WithoutTheRegionFileTheLibraryIsNeverLoaded) {
   EXPECT_EQ(0, State->CallCount);
   EXPECT_EQ("1", Read("Special_Function", "ResetFanMaxCount"));
 }
+
+// ---- Fan animation
+
+struct AviCase {
+  const char* what;
+  const char* content;  // nullptr: no file
+};
+
+class BrokenAnimationTest : public StartupTest, public ::testing::WithParamInterface<AviCase> {};
+
+TEST_P(BrokenAnimationTest, LeavesTheAnimationBlankAndTheMonitorStarts) {
+  SCOPED_TRACE(GetParam().what);
+  FileAway away("AVI\\NormalFan.avi");
+  ASSERT_TRUE(away.Moved());
+  if (const char* content = GetParam().content) {
+    std::ofstream f(away.Path().c_str(), std::ios::binary);
+    f << content;
+  }
+  Reply("Get_RAM_Size", kAnyKey, 2048);
+  Start();
+  EXPECT_EQ((std::vector<std::string>{"Cannot open AVI " + away.Path().str() + "."}), Dialogs);
+  ASSERT_NE(nullptr, MainForm);
+  EXPECT_TRUE(IsWindowVisible(MainForm->Handle()));
+  EXPECT_NE(nullptr, LibHandle);
+  EXPECT_EQ("2048", MainForm->MemorySizeLabel->Caption().str());
+  EXPECT_TRUE(MainForm->StampTimer->Enabled());
+  for (TAnimate* fan : {MainForm->Fan1Animate, MainForm->Fan2Animate, MainForm->Fan3Animate})
+    EXPECT_TRUE(fan->FileName().IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenAnimationTest,
+                         ::testing::Values(AviCase{"missing", nullptr}, AviCase{"garbage", "not a clip at all"},
+                                           AviCase{"header without frames", "RIFFxxxxAVI LIST"}));
 
 // ---- Fan calibration at start, restored at the next
 
@@ -184,6 +223,52 @@ INSTANTIATE_TEST_SUITE_P(
         CalibrationCase{"0x1001 without fan 3", 0x1001, {500, 666, 1023}, {"1", "1", "0"}, {"1", "1", "0"},
                         kAbsent}));
 
+std::string FileBytes(const String& path) {
+  std::ifstream f(path.c_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// A measurement that did not happen must not turn into "no fan" everywhere: the file keeps its
+// counts and the request, and the chip gets the stored counts for this run.
+TEST_F(StartupTest, AFailedCalibrationLeavesTheSettingsFileAsItWasAndRunsAgainNextStart) {
+  const Key stored[] = {{"Special_Function", "ResetFanMaxCount", "1"}, {"Temperature1_Mode", "MaxFanSpeedValue", "500"},
+                        {"Temperature2_Mode", "MaxFanSpeedValue", "666"}, {"Temperature3_Mode", "MaxFanSpeedValue", "1023"},
+                        {"Fan_Enable", "Fan3", "0"}, {"Fan_Enable", "Fan3Visible", "0"}};
+  const Calls restored = {{1, 500}, {2, 666}, {3, 1023}};
+  for (const Key& k : stored) Write({k});
+  const std::string before = FileBytes(IniFile());
+
+  // The export answers 0, at this start and the next.
+  Reply("ResetFanMaxCount", kAnyKey, 0).Out[0] = 1023;
+  Start();
+  EXPECT_EQ(1u, CallsOf("ResetFanMaxCount").size());
+  EXPECT_EQ(restored, CallsOf("SetLPCMaxFanSpeed"));
+  EXPECT_EQ(before, FileBytes(IniFile()));
+  Close();
+  VelmoraDoubleReset(State);
+  Reply("ResetFanMaxCount", kAnyKey, 0);
+  Start();
+  EXPECT_EQ(1u, CallsOf("ResetFanMaxCount").size());
+  EXPECT_EQ(before, FileBytes(IniFile()));
+
+  // A library without the export.
+  HMODULE running = LibHandle;
+  HMODULE lacking = LoadLibraryExA(VELMORA_DOUBLE_DIR "double_no_calibration\\Velmora.dll", nullptr,
+                                   LOAD_WITH_ALTERED_SEARCH_PATH);
+  ASSERT_NE(nullptr, lacking);
+  VelmoraDoubleState* lackingState = VelmoraDoubleStateOf(lacking);
+  VelmoraDoubleReset(lackingState);
+  LibHandle = lacking;
+  {
+    TSettingsFile ini;
+    MainForm->CalibrateFans(ini);
+  }
+  LibHandle = running;
+  EXPECT_EQ(before, FileBytes(IniFile()));
+  EXPECT_EQ(3, lackingState->CallCount);  // the three stored counts, nothing else
+  FreeLibrary(lacking);
+}
+
 TEST_F(StartupTest, StoredCountsGoBackToTheChipAsSixteenBitValues) {
   Write({{"Temperature2_Mode", "MaxFanSpeedValue", "700"}, {"Temperature3_Mode", "MaxFanSpeedValue", "70000"}});
   Start();
@@ -195,7 +280,7 @@ TEST_F(StartupTest, AMaximumOf1023IsNoFan) {
   const int maxima[3] = {1023, 1022, 1024};
   for (int fan = 1; fan <= 3; ++fan) Reply("GetLPCMaxFanSpeed", fan).Out[0] = maxima[fan - 1];
   Start();
-  if (CallsOf("GetLPCMaxFanSpeed").empty()) GTEST_SKIP() << "the maximum-speed reader makes no call yet";
+  ASSERT_EQ(3u, CallsOf("GetLPCMaxFanSpeed").size());
   EXPECT_EQ(0, MaxFanRpm[0]);
   EXPECT_EQ(1022, MaxFanRpm[1]);
   EXPECT_EQ(1024, MaxFanRpm[2]);
@@ -362,19 +447,130 @@ TEST_F(StartupTest, StartShowsMemoryAndClockAndStartsThePollAtItsInterval) {
   EXPECT_NEAR(spanMiddle2, 2 * name->Left() + name->Width(), 1);
 }
 
-TEST_F(StartupTest, AnUnreadablePollIntervalEndsTheSetUpThere) {
-  Write({{"Timer_Setting", "StampInterval", "2s"}});
+struct TimerCase {
+  const char* what;
+  Key key;
+  unsigned pollMs, messageMs;
+  bool reported;
+};
+
+class BadTimerValueTest : public StartupTest, public ::testing::WithParamInterface<TimerCase> {};
+
+// One bad value neither stops a timer nor cuts the rest of the start-up short.
+TEST_P(BadTimerValueTest, TimersKeepRunningAndTheStartUpCompletes) {
+  const TimerCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  Write({c.key});
   Reply("Get_RAM_Size", kAnyKey, 2048);
   Start();
-  EXPECT_EQ((std::vector<std::string>{"'2s' is not a valid integer value."}), Dialogs);
-  EXPECT_EQ(1000u, MainForm->StampTimer->Interval());
-  EXPECT_TRUE(MainForm->StampTimer->Enabled());  // the window still shows and polls
-  EXPECT_TRUE(MainForm->DogEyesTimer->Enabled());
-  EXPECT_EQ("8888", MainForm->MemorySizeLabel->Caption().str());
-  // Only the Smart box, set by the loaders, gave the fans their table; the start-up fan modes
-  // after the interval never ran.
-  for (const auto& call : CallsOf("SetLPCFanSpeedMode")) EXPECT_EQ(0, call.at(1));
-  EXPECT_TRUE(CallsOf("SetLPCFanSpeed").empty());
+  if (c.reported) {
+    ASSERT_EQ(1u, Dialogs.size());
+    EXPECT_EQ("'" + std::string(c.key.value) + "' is not a valid integer value for StampInterval in [Timer_Setting] of " +
+                  IniFile().str() + "; the readings are taken every 1 s.",
+              Dialogs[0]);
+  } else {
+    EXPECT_TRUE(Dialogs.empty());
+  }
+  EXPECT_EQ(c.pollMs, MainForm->StampTimer->Interval());
+  EXPECT_TRUE(MainForm->StampTimer->Enabled());
+  EXPECT_EQ(c.messageMs, MainForm->MsgChangeTimer->Interval());
+  // What comes after the interval: machine labels, layout markers, fan modes, the first alarm evaluation.
+  EXPECT_EQ("2048", MainForm->MemorySizeLabel->Caption().str());
+  TColor marker = MainForm->Page3CPUNameLabel->Font()->Color();
+  EXPECT_TRUE(marker == clLime || marker == clBackground) << marker;
+  EXPECT_EQ(3u, CallsOf("SetLPCFanSpeedMode").size());
+  EXPECT_FALSE(MainForm->DogEyesTimer->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadTimerValueTest,
+    ::testing::Values(TimerCase{"not an integer", {"Timer_Setting", "StampInterval", "2s"}, 1000, 5000, true},
+                      TimerCase{"zero seconds", {"Timer_Setting", "StampInterval", "0"}, 1000, 5000, false},
+                      TimerCase{"negative seconds", {"Timer_Setting", "StampInterval", "-1"}, 1000, 5000, false},
+                      TimerCase{"messages every 0 s", {"Scorll_Message", "Time", "0"}, 1000, 5000, false},
+                      TimerCase{"messages every 2 s", {"Scorll_Message", "Time", "2"}, 1000, 2000, false}));
+
+// Start-up writes (reduced table, calibration) to a file it may not change: one message, and
+// everything else still starts.
+TEST_F(StartupTest, AnUnwritableSettingsFileIsReportedOnceAndTheStartUpCompletes) {
+  Write({{"Special_Function", "ResetFanMaxCount", "1"}});
+  Reply("GetNowICFanTableMode", kAnyKey, 23);
+  Reply("Get_RAM_Size", kAnyKey, 2048);
+  // Held open for reading only: readers get in, writers do not (a read-only flag does not hold
+  // for the superuser that runs the suites).
+  HANDLE held = CreateFileA(IniFile().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  Start();
+  CloseHandle(held);
+  EXPECT_EQ((std::vector<std::string>{"Unable to write to " + IniFile().str()}), Dialogs);
+  EXPECT_EQ(1u, CallsOf("ResetFanMaxCount").size());
+  EXPECT_EQ("1", Read("Special_Function", "ResetFanMaxCount"));
+  EXPECT_EQ("2048", MainForm->MemorySizeLabel->Caption().str());
+  EXPECT_EQ(3u, CallsOf("SetLPCFanSpeedMode").size());
+  EXPECT_TRUE(MainForm->StampTimer->Enabled());
+}
+
+// ---- Machine figures and CPU name in their place of the skin
+
+TEST_F(StartupTest, EveryDigitOfTheMemorySizeShowsInsideItsBox) {
+  for (int mib : {2048, 24103, 123456}) {
+    SCOPED_TRACE(mib);
+    VelmoraDoubleReset(State);
+    Reply("Get_RAM_Size", kAnyKey, mib);
+    Start();
+    TLabel* label = MainForm->MemorySizeLabel;
+    EXPECT_EQ(std::to_string(mib), label->Caption().str());
+    EXPECT_LE(CaptionWidth(label, label->Caption()), label->Width());
+    EXPECT_EQ(159 + 48, label->Left() + label->Width());  // the skin's right edge
+    if (mib < 10000) {
+      EXPECT_EQ(-21, label->Font()->Height());  // what fits keeps the skin's font
+    }
+    Close();
+  }
+}
+
+class CpuNameScope {
+public:
+  explicit CpuNameScope(const char* name) {
+    RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
+    DWORD size = sizeof old_;
+    had_ = RegQueryValueExA(key_, "ProcessorNameString", nullptr, nullptr, reinterpret_cast<BYTE*>(old_), &size) == 0;
+    Set(name);
+  }
+  ~CpuNameScope() {
+    if (had_) Set(old_);
+    else RegDeleteValueA(key_, "ProcessorNameString");
+    RegCloseKey(key_);
+  }
+
+private:
+  void Set(const char* name) {
+    RegSetValueExA(key_, "ProcessorNameString", 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
+                   static_cast<DWORD>(strlen(name) + 1));
+  }
+  static constexpr const char* kKey = "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0";
+  HKEY key_ = nullptr;
+  char old_[256] = {};
+  bool had_ = false;
+};
+
+TEST_F(StartupTest, ACpuNameOfAnyLengthShowsWholeAndCentredBetweenTheMarkers) {
+  const char* const names[] = {"x86 CPU", "Oxide Virtual Turin-like Processor",
+                               "Harlox Octa-Core Workstation Processor 48 chars!"};
+  Start();
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    CpuNameScope scope(name);
+    MainForm->ShowCPUInfo();
+    TLabel* label = MainForm->CPUTypeLabel;
+    ASSERT_EQ(name, label->Caption().str());
+    int left = MainForm->MinLabel->Left(), right = MainForm->MaxLabel->Left() + MainForm->MaxLabel->Width();
+    EXPECT_GE(label->Left(), left);
+    EXPECT_LE(label->Left() + label->Width(), right);
+    EXPECT_NEAR(left + right, 2 * label->Left() + label->Width(), 1);
+    int lines = label->WordWrap() ? 2 : 1;
+    EXPECT_LE(CaptionWidth(label, label->Caption()), lines * label->Width());
+  }
 }
 
 // ---- Fan modes at start and at close

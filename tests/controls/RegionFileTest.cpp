@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "Fixtures.h"
 #include "RegionFile.h"
@@ -92,6 +93,29 @@ TEST(RegionFileTest, AZeroRectangleListSizeIsAccepted) {
   TWindowRegion region = TWindowRegion::LoadFromFile(path);
   EXPECT_TRUE(EqualRgn(sample, region.Handle()));
   DeleteObject(sample);
+}
+
+HRGN WINAPI RefuseRegion(const XFORM*, DWORD, const RGNDATA*) { return nullptr; }
+
+// Windows refusing the data is no reason to stop: no region, and a window given it keeps its shape.
+TEST(RegionFileTest, DataWindowsRefusesLeavesTheWindowRectangular) {
+  HRGN sample = SampleRegion();
+  String path = TempFile("refused");
+  WriteBytes(path, RegionBytes(sample));
+  DeleteObject(sample);
+  TWindowRegion::SetRegionMaker(RefuseRegion);
+  std::unique_ptr<TWindowRegion> region;
+  EXPECT_NO_THROW(region = std::make_unique<TWindowRegion>(TWindowRegion::LoadFromFile(path)));
+  TWindowRegion::SetRegionMaker(nullptr);
+  ASSERT_TRUE(region);
+  EXPECT_EQ(nullptr, region->Handle());
+  EXPECT_EQ(3, region->Bounds().top);
+  HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+  region->ApplyTo(window);
+  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(ERROR, GetWindowRgn(window, shape));
+  DeleteObject(shape);
+  DestroyWindow(window);
 }
 
 TEST(RegionFileTest, AMissingFileRaisesTheFileError) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <memory>
 
 #include <vcl/vcl.h>
@@ -245,6 +246,33 @@ const BadCase kBadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, BadFormTest, ::testing::ValuesIn(kBadCases));
+
+// Deep nesting ends in the parser's error, not in a stack overflow (which hangs the program
+// under Wine); what real forms use stays well inside the bound.
+TEST(FormSyntaxTest, NestingPastTheBoundIsRefused) {
+  const struct {
+    const char* what;
+    int depth;
+    bool refused;
+  } cases[] = {{"objects", 20000, true}, {"lists", 20000, true}, {"objects", 100, false}, {"lists", 100, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.depth));
+    std::string body;
+    if (std::string(c.what) == "objects") {
+      for (int i = 0; i < c.depth; ++i) body += "object TPanel\n";
+      for (int i = 0; i < c.depth; ++i) body += "end\n";
+    } else {
+      body = "  object IL: TImageList\n    Images.Resources = " + std::string(c.depth, '(') + std::string(c.depth, ')') +
+             "\n  end\n";
+    }
+    try {
+      Load(Wrap(body.c_str()), kHandlers);
+      EXPECT_FALSE(c.refused);
+    } catch (EFormFileError& e) {
+      EXPECT_EQ(c.refused, e.Message.Pos("nest deeper than 256 levels") > 0) << e.Message.c_str();
+    }
+  }
+}
 
 TEST(FormBindingTest, AMissingComponentFailsLoudly) {
   try {

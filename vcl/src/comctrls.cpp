@@ -145,7 +145,13 @@ void TAnimate::CreateParams(TCreateParams& p) {
 void TAnimate::CreateWnd() {
   TWinControl::CreateWnd();
   FOpen = false;
-  if (!FFileName.IsEmpty()) OpenFile();
+  // A clip the control refuses leaves it blank: raising here would take the window's creation down.
+  if (!FFileName.IsEmpty()) {
+    try {
+      OpenFile();
+    } catch (const EInvalidOperation&) {
+    }
+  }
   if (FActive) {
     FActive = false;
     SetActive(true);

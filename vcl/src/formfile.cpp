@@ -173,7 +173,24 @@ private:
     return n;
   }
 
+  // Objects and lists nest by recursion: a bound keeps a hostile or broken file from
+  // exhausting the stack. Real forms nest a handful of levels.
+  static constexpr int kMaxNesting = 256;
+  class Nesting {
+  public:
+    explicit Nesting(Parser& p) : p_(p) {
+      if (++p_.depth_ > kMaxNesting) p_.Fail(Format("objects and lists nest deeper than %d levels", kMaxNesting));
+    }
+    ~Nesting() { --p_.depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+  private:
+    Parser& p_;
+  };
+
   std::unique_ptr<Node> ParseObject() {
+    Nesting nesting(*this);
     if (IsWord("inherited") || IsWord("inline")) Fail("inherited forms are not supported");
     if (!IsWord("object")) Fail("'object' expected");
     auto node = std::make_unique<Node>();
@@ -267,6 +284,7 @@ private:
       return v;
     }
     if (IsSym('(')) {
+      Nesting nesting(*this);
       v.kind = TFormValue::List;
       Next();
       while (!IsSym(')')) {
@@ -287,6 +305,7 @@ private:
   int line_ = 1, nextLine_ = 1;
   Token tok_ = End;
   std::string text_;
+  int depth_ = 0;
 };
 
 // ---- loading
