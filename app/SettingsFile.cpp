@@ -31,6 +31,14 @@ String TSettingsFile::Text(const String& section, const String& key, const Strin
   return ReadString(section, key, defaultValue);
 }
 
+bool* TSettingsFile::writeFailureShown_ = nullptr;
+
+TSettingsFile::ReportWriteFailuresOnce::ReportWriteFailuresOnce() : outer_(writeFailureShown_) {
+  writeFailureShown_ = &shown_;
+}
+
+TSettingsFile::ReportWriteFailuresOnce::~ReportWriteFailuresOnce() { writeFailureShown_ = outer_; }
+
 template <class Write>
 void TSettingsFile::Guarded(Write write) {
   if (!writeFailureShown_) return write();

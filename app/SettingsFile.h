@@ -33,12 +33,22 @@ public:
   // Text as it stands: editors store label captions ("%3d", "%.2f") this way.
   void WriteText(const String& section, const String& key, const String& text);
 
-  // From now on a failed write does not raise: the first failure's message is shown (and
-  // `shown` set), later ones are skipped quietly.
-  void ReportWriteFailuresOnce(bool& shown) { writeFailureShown_ = &shown; }
+  // While one lives (the main window's start-up), a failed write of any settings file does
+  // not raise: the first failure's message is shown, later ones are skipped quietly.
+  class ReportWriteFailuresOnce {
+  public:
+    ReportWriteFailuresOnce();
+    ~ReportWriteFailuresOnce();
+    ReportWriteFailuresOnce(const ReportWriteFailuresOnce&) = delete;
+    ReportWriteFailuresOnce& operator=(const ReportWriteFailuresOnce&) = delete;
+
+  private:
+    bool shown_ = false;
+    bool* outer_;
+  };
 
 private:
   template <class Write>
   void Guarded(Write write);
-  bool* writeFailureShown_ = nullptr;
+  static bool* writeFailureShown_;
 };

@@ -642,11 +642,12 @@ void TMainForm::FormCreate(TObject* Sender) {
   if (auto id = LibCall(lib::GetNowICID)) IcId = *id;
 
   IniPath = ExeDir + "Velmora.ini";
+  // A file that cannot be written (read-only, full disk) is reported once; start-up goes on.
+  TSettingsFile::ReportWriteFailuresOnce writeFailures;
+  // Outside BIOS-function mode the user table never runs.
+  BiosMode = 0;
   {
-    // A file that cannot be written (read-only, full disk) is reported once; start-up goes on.
-    bool writeFailureShown = false;
     TSettingsFile ini;
-    ini.ReportWriteFailuresOnce(writeFailureShown);
     if (ini.Switch(kSpecial, "Percentage_Function", "0", "1")) {
       NowSetting.FanDisplayPercent = 0;
       ConvertRpmTypeSpeedButton->SetVisible(false);

@@ -233,7 +233,9 @@ std::string FileBytes(const String& path) {
 TEST_F(StartupTest, AFailedCalibrationLeavesTheSettingsFileAsItWasAndRunsAgainNextStart) {
   const Key stored[] = {{"Special_Function", "ResetFanMaxCount", "1"}, {"Temperature1_Mode", "MaxFanSpeedValue", "500"},
                         {"Temperature2_Mode", "MaxFanSpeedValue", "666"}, {"Temperature3_Mode", "MaxFanSpeedValue", "1023"},
-                        {"Fan_Enable", "Fan3", "0"}, {"Fan_Enable", "Fan3Visible", "0"}};
+                        {"Fan_Enable", "Fan3", "0"}, {"Fan_Enable", "Fan3Visible", "0"},
+                        // What the alarm and Smart boxes write back as every start checks them.
+                        {"Fan_ControlMode", "BeepAlarm", "1"}, {"Temperature", "Smart", "1"}};
   const Calls restored = {{1, 500}, {2, 666}, {3, 1023}};
   for (const Key& k : stored) Write({k});
   const std::string before = FileBytes(IniFile());
@@ -478,7 +480,8 @@ TEST_P(BadTimerValueTest, TimersKeepRunningAndTheStartUpCompletes) {
   EXPECT_EQ("2048", MainForm->MemorySizeLabel->Caption().str());
   TColor marker = MainForm->Page3CPUNameLabel->Font()->Color();
   EXPECT_TRUE(marker == clLime || marker == clBackground) << marker;
-  EXPECT_EQ(3u, CallsOf("SetLPCFanSpeedMode").size());
+  // Smart's table modes from the loaders, then the start-up modes.
+  EXPECT_EQ(6u, CallsOf("SetLPCFanSpeedMode").size());
   EXPECT_FALSE(MainForm->DogEyesTimer->Enabled());
 }
 
@@ -506,7 +509,7 @@ TEST_F(StartupTest, AnUnwritableSettingsFileIsReportedOnceAndTheStartUpCompletes
   EXPECT_EQ(1u, CallsOf("ResetFanMaxCount").size());
   EXPECT_EQ("1", Read("Special_Function", "ResetFanMaxCount"));
   EXPECT_EQ("2048", MainForm->MemorySizeLabel->Caption().str());
-  EXPECT_EQ(3u, CallsOf("SetLPCFanSpeedMode").size());
+  EXPECT_EQ(6u, CallsOf("SetLPCFanSpeedMode").size());
   EXPECT_TRUE(MainForm->StampTimer->Enabled());
 }
 
