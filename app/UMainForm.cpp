@@ -599,14 +599,8 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
 }
 
 // The handlers do nothing yet; their behaviour comes with the poll, the alarms, the editors,
-// the fan modes, the case-open watch and the window chrome.
-void TMainForm::MainFormImageMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/,
-                                       TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
-void TMainForm::LogoImageMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
-                                 TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
-void TMainForm::NextPageSpeedButtonClick(TObject* /*Sender*/) {}
+// the fan modes and the case-open watch.
 void TMainForm::ConvertDegreeSpeedButtonClick(TObject* /*Sender*/) {}
-void TMainForm::StartUpSpeedButtonClick(TObject* /*Sender*/) {}
 void TMainForm::Page2ImageClick(TObject* /*Sender*/) {}
 void TMainForm::ThrVCC3MaxLabelDblClick(TObject* /*Sender*/) {}
 void TMainForm::ThrVCC3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
@@ -724,16 +718,10 @@ void TMainForm::SYSF1WarningClick(TObject* /*Sender*/) {}
 void TMainForm::SYSF2WarningClick(TObject* /*Sender*/) {}
 void TMainForm::FanDetectButtonClick(TObject* /*Sender*/) {}
 void TMainForm::BiosModePictClick(TObject* /*Sender*/) {}
-void TMainForm::CoreClockSubVelmoraBitBtnClick(TObject* /*Sender*/) {}
-void TMainForm::CoreClockAddVelmoraBitBtnClick(TObject* /*Sender*/) {}
-void TMainForm::MainFormMinVelmoraBitBtnClick(TObject* /*Sender*/) {}
-void TMainForm::MainFormCloseVelmoraBitBtnClick(TObject* /*Sender*/) {}
 void TMainForm::StampTimerTimer(TObject* /*Sender*/) {}
 void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {}
 void TMainForm::MsgChangeTimerTimer(TObject* /*Sender*/) {}
 void TMainForm::CaseOpenTimeTimer(TObject* /*Sender*/) {}
-void TMainForm::Show_VelmoraClick(TObject* /*Sender*/) {}
-void TMainForm::Close_VelmoraClick(TObject* /*Sender*/) {}
 
 
 // ---- Life cycle
@@ -1035,7 +1023,6 @@ void TMainForm::EvaluateAlarms(int /*kind*/) {
 
 void TMainForm::SetupWarningCheckBoxes() {}
 void TMainForm::ApplyChipFanTable() {}
-void TMainForm::UpdateStartUpButton() {}
 
 void TMainForm::ConvertRpmTypeSpeedButtonClick(TObject* /*Sender*/) {
   ToggleFanDisplayMode();
@@ -1058,13 +1045,7 @@ void TMainForm::ToggleFanDisplayMode() {
   }
 }
 
-// No icon is ever added yet, so there is nothing to hand the shell.
-bool TMainForm::SetTrayIcon(int /*action*/) { return false; }
-
 // A second start asks the running window to come back.
 void TMainForm::WMSize(TMessage& Message) {
   if (Message.WParam == SIZE_RESTORED) Application->Restore();
 }
-
-void TMainForm::WMPowerBroadcast(TMessage& /*Message*/) {}
-void TMainForm::WMTrayNotify(TMessage& /*Message*/) {}

@@ -423,11 +423,7 @@ public:
     void FormDestroy(TObject* Sender);
     void FormShow(TObject* Sender);
     // On the window, below the notebook
-    void MainFormImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void LogoImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void NextPageSpeedButtonClick(TObject* Sender);
     void ConvertDegreeSpeedButtonClick(TObject* Sender);
-    void StartUpSpeedButtonClick(TObject* Sender);
     void ConvertRpmTypeSpeedButtonClick(TObject* Sender);
     // Page VoltThresholdPage
     void Page2ImageClick(TObject* Sender);
@@ -549,16 +545,10 @@ public:
     void FanDetectButtonClick(TObject* Sender);
     void BiosModePictClick(TObject* Sender);
     // On the window, above the notebook; timers and tray menu
-    void CoreClockSubVelmoraBitBtnClick(TObject* Sender);
-    void CoreClockAddVelmoraBitBtnClick(TObject* Sender);
-    void MainFormMinVelmoraBitBtnClick(TObject* Sender);
-    void MainFormCloseVelmoraBitBtnClick(TObject* Sender);
     void StampTimerTimer(TObject* Sender);
     void DogEyesTimerTimer(TObject* Sender);
     void MsgChangeTimerTimer(TObject* Sender);
     void CaseOpenTimeTimer(TObject* Sender);
-    void Show_VelmoraClick(TObject* Sender);
-    void Close_VelmoraClick(TObject* Sender);
 
     // Start-up (UMainForm.cpp)
     void ShowCPUInfo();
@@ -573,18 +563,14 @@ public:
     void RestoreFanMaxCounts(TSettingsFile& ini);
     void ReadFanMaxima();
 
-    // Start-up calls into the alarms, the chip fan table and the window chrome; their bodies
-    // here do only what start-up needs until those are in place.
+    // Start-up calls into the alarms and the chip fan table; their bodies here do only what
+    // start-up needs until those are in place.
     void ClearMessageList();
     void EvaluateAlarms(int kind);
     void SetupWarningCheckBoxes();
     void ApplyChipFanTable();
-    void UpdateStartUpButton();
     void ToggleFanDisplayMode();
-    bool SetTrayIcon(int action);
     void WMSize(TMessage& Message);
-    void WMPowerBroadcast(TMessage& Message);
-    void WMTrayNotify(TMessage& Message);
 
     // Settings loaders (MainFormLoaders.cpp)
     void LoadFanEnable();
@@ -612,6 +598,29 @@ public:
     void ResetTempColor();
     void SetRpmModeButton();
     void SetPercentModeButton();
+
+    // Notification area, minimise and power (MainFormTray.cpp)
+    void MainFormCloseVelmoraBitBtnClick(TObject* Sender);
+    void MainFormMinVelmoraBitBtnClick(TObject* Sender);
+    void Show_VelmoraClick(TObject* Sender);
+    void Close_VelmoraClick(TObject* Sender);
+    // Action 0 add, 1 modify (icon and tip), 2 delete; true when the shell accepted it.
+    bool SetTrayIcon(int action);
+    void WMTrayNotify(TMessage& Message);
+    void WMPowerBroadcast(TMessage& Message);
+    void ResumeFanControl();
+
+    // Window chrome: drag, pages, logo, core clock and autostart (MainFormChrome.cpp)
+    void MainFormImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void NextPageSpeedButtonClick(TObject* Sender);
+    void LogoImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void CoreClockAddVelmoraBitBtnClick(TObject* Sender);
+    void CoreClockSubVelmoraBitBtnClick(TObject* Sender);
+    // Direction 1 up, 0 down.
+    void SetCoreVID(int direction);
+    void UpdateStartUpButton();
+    void StartUpSpeedButtonClick(TObject* Sender);
+    void ShowStartUpGlyph(bool on);
 
     // The restore request of a second start, power broadcasts and the tray icon's callback
     // go to their handlers and no further.
