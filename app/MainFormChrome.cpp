@@ -22,6 +22,7 @@ void TMainForm::MainFormImageMouseDown(TObject* /*Sender*/, TMouseButton Button,
   Application->ProcessMessages();
 }
 
+// An editor left open on the page being left is closed, its entry dropped.
 void TMainForm::NextPageSpeedButtonClick(TObject* /*Sender*/) {
   switch (Notebook->PageIndex()) {
     case 0:
@@ -29,9 +30,11 @@ void TMainForm::NextPageSpeedButtonClick(TObject* /*Sender*/) {
       break;
     case 1:
       Notebook->SetPageIndex(2);
+      HidePage2Edits();
       break;
     case 2:
       Notebook->SetPageIndex(0);
+      HidePage3Edits();
       break;
     default:
       break;

@@ -8,6 +8,7 @@
 #include "Binding.h"
 #include "RegionFile.h"
 #include "SharedRecords.h"
+#include "USaveLoadForm.h"
 
 TMainForm* MainForm;
 
@@ -21,7 +22,7 @@ TBitmap* StartUpGlyph;
 TBitmap* FanDisplayGlyph;
 
 // Every component and handler of forms/MainForm.dfm, bound by name when the form loads.
-static const TFormBinding MainFormBindings[] = {
+const TFormBinding MainFormBindings[] = {
     VCL_COMPONENT(TMainForm, n),
     VCL_COMPONENT(TMainForm, LogoImage),
     VCL_COMPONENT(TMainForm, CPUSpeedTitleLabel),
@@ -419,111 +420,111 @@ static const TFormBinding MainFormBindings[] = {
     VCL_HANDLER(TMainForm, StartUpSpeedButtonClick),
     VCL_HANDLER(TMainForm, ConvertRpmTypeSpeedButtonClick),
     VCL_HANDLER(TMainForm, Page2ImageClick),
-    VCL_HANDLER(TMainForm, ThrVCC3MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrVCC3MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrVCC3MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrVCC3MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV1MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV1MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV1MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV1MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV2MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV2MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV2MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV2MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV3MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV3MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV3MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV3MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV4MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV4MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV4MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV4MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV5MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV5MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV5MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV5MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV6MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV6MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV6MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV6MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV7MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV7MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV7MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV7MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV8MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV8MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrV8MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrV8MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrVSB3MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrVSB3MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrVSB3MinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrVSB3MinEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrVBATMaxLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrVBATMaxEditKeyPress),
-    VCL_HANDLER(TMainForm, ThrVBATMinLabelDblClick),
-    VCL_HANDLER(TMainForm, ThrVBATMinEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrVCC3MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrVCC3MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrVCC3MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrVCC3MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV1MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV1MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV1MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV1MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV2MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV2MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV2MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV2MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV3MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV3MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV3MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV3MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV4MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV4MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV4MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV4MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV5MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV5MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV5MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV5MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV6MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV6MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV6MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV6MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV7MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV7MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV7MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV7MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV8MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV8MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrV8MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrV8MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrVSB3MaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrVSB3MaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrVSB3MinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrVSB3MinEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrVBATMaxLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrVBATMaxEditKeyPress, VoltageLimitEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, ThrVBATMinLabelDblClick, VoltageLimitLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, ThrVBATMinEditKeyPress, VoltageLimitEditKeyPress),
     VCL_HANDLER(TMainForm, Page3ImageClick),
-    VCL_HANDLER(TMainForm, Thr2CPUMaxLabelDblClick),
-    VCL_HANDLER(TMainForm, Thr2CPUMaxEditKeyPress),
-    VCL_HANDLER(TMainForm, Thr2DRAMMaxLabelDblClick),
-    VCL_HANDLER(TMainForm, Thr2DRAMMaxEditKeyPress),
-    VCL_HANDLER(TMainForm, Thr2T3MaxLabelDblClick),
-    VCL_HANDLER(TMainForm, Thr2T3MaxEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan1TempFirstSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan1TempFirstSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan1TempSecondSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan1TempSecondSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan1TempThirdSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan1TempThirdSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan1TempFourthSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan1TempFourthSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan1SpeedFirstSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan1SpeedFirstSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan1SpeedSecondSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan1SpeedSecondSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan1SpeedThirdSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan1SpeedThirdSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan1SpeedFourthSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan1SpeedFourthSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan1SpeedFivethSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan1SpeedFivethSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan2TempFirstSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan2TempFirstSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan2TempSecondSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan2TempSecondSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan2TempThirdSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan2TempThirdSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan2TempFourthSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan2TempFourthSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan2SpeedFirstSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan2SpeedFirstSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan2SpeedSecondSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan2SpeedSecondSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan2SpeedThirdSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan2SpeedThirdSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan2SpeedFourthSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan2SpeedFourthSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan2SpeedFivethSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan2SpeedFivethSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan3TempFirstSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan3TempFirstSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan3TempSecondSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan3TempSecondSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan3TempThirdSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan3TempThirdSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan3TempFourthSaperateValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan3TempFourthSaperateValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan3SpeedFirstSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan3SpeedFirstSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan3SpeedSecondSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan3SpeedSecondSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan3SpeedThirdSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan3SpeedThirdSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan3SpeedFourthSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan3SpeedFourthSectionValueEditKeyPress),
-    VCL_HANDLER(TMainForm, Fan3SpeedFivethSectionValueLabelDblClick),
-    VCL_HANDLER(TMainForm, Fan3SpeedFivethSectionValueEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Thr2CPUMaxLabelDblClick, TemperatureMaxLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Thr2CPUMaxEditKeyPress, TemperatureMaxEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Thr2DRAMMaxLabelDblClick, TemperatureMaxLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Thr2DRAMMaxEditKeyPress, TemperatureMaxEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Thr2T3MaxLabelDblClick, TemperatureMaxLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Thr2T3MaxEditKeyPress, TemperatureMaxEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan1TempFirstSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan1TempFirstSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan1TempSecondSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan1TempSecondSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan1TempThirdSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan1TempThirdSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan1TempFourthSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan1TempFourthSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedFirstSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedFirstSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedSecondSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedSecondSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedThirdSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedThirdSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedFourthSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedFourthSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedFivethSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan1SpeedFivethSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan2TempFirstSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan2TempFirstSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan2TempSecondSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan2TempSecondSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan2TempThirdSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan2TempThirdSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan2TempFourthSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan2TempFourthSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedFirstSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedFirstSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedSecondSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedSecondSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedThirdSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedThirdSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedFourthSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedFourthSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedFivethSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan2SpeedFivethSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan3TempFirstSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan3TempFirstSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan3TempSecondSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan3TempSecondSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan3TempThirdSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan3TempThirdSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan3TempFourthSaperateValueLabelDblClick, FanBoundaryLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan3TempFourthSaperateValueEditKeyPress, FanBoundaryEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedFirstSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedFirstSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedSecondSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedSecondSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedThirdSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedThirdSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedFourthSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedFourthSectionValueEditKeyPress, FanSpeedEditKeyPress),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedFivethSectionValueLabelDblClick, FanSpeedLabelDblClick),
+    VCL_HANDLER_AS(TMainForm, Fan3SpeedFivethSectionValueEditKeyPress, FanSpeedEditKeyPress),
     VCL_HANDLER(TMainForm, CaseOpenClick),
     VCL_HANDLER(TMainForm, BeepAlarmClick),
     VCL_HANDLER(TMainForm, PCBeepClick),
@@ -546,6 +547,7 @@ static const TFormBinding MainFormBindings[] = {
     VCL_HANDLER(TMainForm, Show_VelmoraClick),
     VCL_HANDLER(TMainForm, Close_VelmoraClick),
 };
+const size_t MainFormBindingCount = sizeof MainFormBindings / sizeof MainFormBindings[0];
 
 namespace {
 
@@ -571,6 +573,7 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
 
   LibHandle = nullptr;
   DutyShowPercent = 1;
+  SaveLoadMode = 0;
   NowSetting.TempUnit = 1;
   NowSetting.Channel[0].Temp.Celsius[0] = 30;
   NowSetting.Channel[0].Temp.Celsius[1] = 30;
@@ -598,115 +601,9 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
   ClearMessageList();
 }
 
-// The handlers do nothing yet; their behaviour comes with the poll, the alarms, the editors,
-// the fan modes and the case-open watch.
+// The handlers do nothing yet; their behaviour comes with the poll, the alarms, the fan modes
+// and the case-open watch.
 void TMainForm::ConvertDegreeSpeedButtonClick(TObject* /*Sender*/) {}
-void TMainForm::Page2ImageClick(TObject* /*Sender*/) {}
-void TMainForm::ThrVCC3MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrVCC3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrVCC3MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrVCC3MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV1MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV1MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV1MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV1MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV2MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV2MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV2MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV2MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV3MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV3MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV3MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV4MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV4MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV4MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV4MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV5MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV5MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV5MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV5MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV6MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV6MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV6MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV6MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV7MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV7MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV7MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV7MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV8MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV8MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrV8MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrV8MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrVSB3MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrVSB3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrVSB3MinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrVSB3MinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrVBATMaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrVBATMaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::ThrVBATMinLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::ThrVBATMinEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Page3ImageClick(TObject* /*Sender*/) {}
-void TMainForm::Thr2CPUMaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Thr2CPUMaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Thr2DRAMMaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Thr2DRAMMaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Thr2T3MaxLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Thr2T3MaxEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan1TempFirstSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan1TempFirstSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan1TempSecondSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan1TempSecondSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan1TempThirdSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan1TempThirdSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan1TempFourthSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan1TempFourthSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan1SpeedFirstSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan1SpeedFirstSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan1SpeedSecondSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan1SpeedSecondSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan1SpeedThirdSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan1SpeedThirdSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan1SpeedFourthSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan1SpeedFourthSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan1SpeedFivethSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan1SpeedFivethSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan2TempFirstSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan2TempFirstSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan2TempSecondSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan2TempSecondSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan2TempThirdSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan2TempThirdSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan2TempFourthSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan2TempFourthSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan2SpeedFirstSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan2SpeedFirstSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan2SpeedSecondSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan2SpeedSecondSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan2SpeedThirdSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan2SpeedThirdSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan2SpeedFourthSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan2SpeedFourthSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan2SpeedFivethSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan2SpeedFivethSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan3TempFirstSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan3TempFirstSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan3TempSecondSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan3TempSecondSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan3TempThirdSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan3TempThirdSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan3TempFourthSaperateValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan3TempFourthSaperateValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan3SpeedFirstSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan3SpeedFirstSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan3SpeedSecondSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan3SpeedSecondSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan3SpeedThirdSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan3SpeedThirdSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan3SpeedFourthSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan3SpeedFourthSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
-void TMainForm::Fan3SpeedFivethSectionValueLabelDblClick(TObject* /*Sender*/) {}
-void TMainForm::Fan3SpeedFivethSectionValueEditKeyPress(TObject* /*Sender*/, char& /*Key*/) {}
 void TMainForm::CaseOpenClick(TObject* /*Sender*/) {}
 void TMainForm::BeepAlarmClick(TObject* /*Sender*/) {}
 void TMainForm::PCBeepClick(TObject* /*Sender*/) {}

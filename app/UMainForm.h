@@ -425,114 +425,7 @@ public:
     // On the window, below the notebook
     void ConvertDegreeSpeedButtonClick(TObject* Sender);
     void ConvertRpmTypeSpeedButtonClick(TObject* Sender);
-    // Page VoltThresholdPage
-    void Page2ImageClick(TObject* Sender);
-    void ThrVCC3MaxLabelDblClick(TObject* Sender);
-    void ThrVCC3MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrVCC3MinLabelDblClick(TObject* Sender);
-    void ThrVCC3MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrV1MaxLabelDblClick(TObject* Sender);
-    void ThrV1MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrV1MinLabelDblClick(TObject* Sender);
-    void ThrV1MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrV2MaxLabelDblClick(TObject* Sender);
-    void ThrV2MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrV2MinLabelDblClick(TObject* Sender);
-    void ThrV2MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrV3MaxLabelDblClick(TObject* Sender);
-    void ThrV3MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrV3MinLabelDblClick(TObject* Sender);
-    void ThrV3MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrV4MaxLabelDblClick(TObject* Sender);
-    void ThrV4MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrV4MinLabelDblClick(TObject* Sender);
-    void ThrV4MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrV5MaxLabelDblClick(TObject* Sender);
-    void ThrV5MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrV5MinLabelDblClick(TObject* Sender);
-    void ThrV5MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrV6MaxLabelDblClick(TObject* Sender);
-    void ThrV6MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrV6MinLabelDblClick(TObject* Sender);
-    void ThrV6MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrV7MaxLabelDblClick(TObject* Sender);
-    void ThrV7MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrV7MinLabelDblClick(TObject* Sender);
-    void ThrV7MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrV8MaxLabelDblClick(TObject* Sender);
-    void ThrV8MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrV8MinLabelDblClick(TObject* Sender);
-    void ThrV8MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrVSB3MaxLabelDblClick(TObject* Sender);
-    void ThrVSB3MaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrVSB3MinLabelDblClick(TObject* Sender);
-    void ThrVSB3MinEditKeyPress(TObject* Sender, char& Key);
-    void ThrVBATMaxLabelDblClick(TObject* Sender);
-    void ThrVBATMaxEditKeyPress(TObject* Sender, char& Key);
-    void ThrVBATMinLabelDblClick(TObject* Sender);
-    void ThrVBATMinEditKeyPress(TObject* Sender, char& Key);
     // Page TempFanThresholdPage
-    void Page3ImageClick(TObject* Sender);
-    void Thr2CPUMaxLabelDblClick(TObject* Sender);
-    void Thr2CPUMaxEditKeyPress(TObject* Sender, char& Key);
-    void Thr2DRAMMaxLabelDblClick(TObject* Sender);
-    void Thr2DRAMMaxEditKeyPress(TObject* Sender, char& Key);
-    void Thr2T3MaxLabelDblClick(TObject* Sender);
-    void Thr2T3MaxEditKeyPress(TObject* Sender, char& Key);
-    void Fan1TempFirstSaperateValueLabelDblClick(TObject* Sender);
-    void Fan1TempFirstSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan1TempSecondSaperateValueLabelDblClick(TObject* Sender);
-    void Fan1TempSecondSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan1TempThirdSaperateValueLabelDblClick(TObject* Sender);
-    void Fan1TempThirdSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan1TempFourthSaperateValueLabelDblClick(TObject* Sender);
-    void Fan1TempFourthSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan1SpeedFirstSectionValueLabelDblClick(TObject* Sender);
-    void Fan1SpeedFirstSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan1SpeedSecondSectionValueLabelDblClick(TObject* Sender);
-    void Fan1SpeedSecondSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan1SpeedThirdSectionValueLabelDblClick(TObject* Sender);
-    void Fan1SpeedThirdSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan1SpeedFourthSectionValueLabelDblClick(TObject* Sender);
-    void Fan1SpeedFourthSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan1SpeedFivethSectionValueLabelDblClick(TObject* Sender);
-    void Fan1SpeedFivethSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan2TempFirstSaperateValueLabelDblClick(TObject* Sender);
-    void Fan2TempFirstSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan2TempSecondSaperateValueLabelDblClick(TObject* Sender);
-    void Fan2TempSecondSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan2TempThirdSaperateValueLabelDblClick(TObject* Sender);
-    void Fan2TempThirdSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan2TempFourthSaperateValueLabelDblClick(TObject* Sender);
-    void Fan2TempFourthSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan2SpeedFirstSectionValueLabelDblClick(TObject* Sender);
-    void Fan2SpeedFirstSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan2SpeedSecondSectionValueLabelDblClick(TObject* Sender);
-    void Fan2SpeedSecondSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan2SpeedThirdSectionValueLabelDblClick(TObject* Sender);
-    void Fan2SpeedThirdSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan2SpeedFourthSectionValueLabelDblClick(TObject* Sender);
-    void Fan2SpeedFourthSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan2SpeedFivethSectionValueLabelDblClick(TObject* Sender);
-    void Fan2SpeedFivethSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan3TempFirstSaperateValueLabelDblClick(TObject* Sender);
-    void Fan3TempFirstSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan3TempSecondSaperateValueLabelDblClick(TObject* Sender);
-    void Fan3TempSecondSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan3TempThirdSaperateValueLabelDblClick(TObject* Sender);
-    void Fan3TempThirdSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan3TempFourthSaperateValueLabelDblClick(TObject* Sender);
-    void Fan3TempFourthSaperateValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan3SpeedFirstSectionValueLabelDblClick(TObject* Sender);
-    void Fan3SpeedFirstSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan3SpeedSecondSectionValueLabelDblClick(TObject* Sender);
-    void Fan3SpeedSecondSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan3SpeedThirdSectionValueLabelDblClick(TObject* Sender);
-    void Fan3SpeedThirdSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan3SpeedFourthSectionValueLabelDblClick(TObject* Sender);
-    void Fan3SpeedFourthSectionValueEditKeyPress(TObject* Sender, char& Key);
-    void Fan3SpeedFivethSectionValueLabelDblClick(TObject* Sender);
-    void Fan3SpeedFivethSectionValueEditKeyPress(TObject* Sender, char& Key);
     void CaseOpenClick(TObject* Sender);
     void BeepAlarmClick(TObject* Sender);
     void PCBeepClick(TObject* Sender);
@@ -587,6 +480,42 @@ public:
     void LoadGeneralSettings();
     void LoadFanTempThresholds();
 
+    // In-place editors (MainFormEditors.cpp). The form file's per-control handler names bind to
+    // one member per editor kind, which finds its cell from Sender in the channel tables.
+    void Page2ImageClick(TObject* Sender);
+    void Page3ImageClick(TObject* Sender);
+    void FanSpeedLabelDblClick(TObject* Sender);
+    void FanSpeedEditKeyPress(TObject* Sender, char& Key);
+    void FanBoundaryLabelDblClick(TObject* Sender);
+    void FanBoundaryEditKeyPress(TObject* Sender, char& Key);
+    void TemperatureMaxLabelDblClick(TObject* Sender);
+    void TemperatureMaxEditKeyPress(TObject* Sender, char& Key);
+    void VoltageLimitLabelDblClick(TObject* Sender);
+    void VoltageLimitEditKeyPress(TObject* Sender, char& Key);
+    void OpenValueEditor(TEdit* edit, TBevel* bevel, TLabel* label);
+    void HidePage2Edits();
+    void HidePage3Edits();
+    // Fan n's validators and commits; each family forwards to one routine taking the fan.
+    bool CheckFan1SpeedSection(int value, int section);
+    bool CheckFan2SpeedSection(int value, int section);
+    bool CheckFan3SpeedSection(int value, int section);
+    bool CheckFan1TempThreshold(int value, int boundary);
+    bool CheckFan2TempThreshold(int value, int boundary);
+    bool CheckFan3TempThreshold(int value, int boundary);
+    void SaveFan1SpeedSections();
+    void SaveFan2SpeedSections();
+    void SaveFan3SpeedSections();
+    void SaveFan1TempThresholds();
+    void SaveFan2TempThresholds();
+    void SaveFan3TempThresholds();
+    bool CheckFanSpeedSection(int fan, int value, int section);
+    bool CheckFanTempThreshold(int fan, int value, int boundary);
+    void SaveFanSpeedSections(int fan);
+    void SaveFanTempThresholds(int fan);
+    // The limit commits; `edited` is the label the user changed, the others keep what is stored.
+    void SaveTemperatureThresholds(TLabel* edited);
+    void SaveVoltageLimits(TLabel* edited);
+
     // Layout (MainFormLayout.cpp)
     void LayoutVoltages();
     void ShowVoltageWidgets(TLabel* value, TBevel* bevel, TLabel* name, bool show);
@@ -633,6 +562,10 @@ public:
 
 // The one main window; handlers that walk its components reach it through this.
 extern TMainForm* MainForm;
+
+// The form file's names and what each binds to (UMainForm.cpp).
+extern const TFormBinding MainFormBindings[];
+extern const size_t MainFormBindingCount;
 
 // Module state of the main window's unit.
 extern String RgnPath;         // ExeDir + "BmpRgn\MainForm.rgn"

@@ -320,15 +320,30 @@ TEST_F(ChromeTest, ALeftPressOnTheBackgroundDragsTheWindowARightPressDoesNot) {
   EXPECT_EQ(0, sysCommands[0].second);
 }
 
-TEST_F(ChromeTest, NextPageCyclesThroughTheThreePages) {
-  TNotebook* book = MainForm->Notebook;
-  book->SetPageIndex(0);
-  for (int expected : {1, 2, 0, 1}) {
-    MainForm->NextPageSpeedButton->OnClick(MainForm->NextPageSpeedButton);
-    EXPECT_EQ(expected, book->PageIndex());
-  }
-  book->SetPageIndex(0);
+struct PageCase {
+  int from, to;
+  bool closesPage2, closesPage3;  // the open editors of the page left behind
+};
+
+class NextPageTest : public ChromeTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(NextPageTest, CyclesThePagesAndClosesTheEditorsOfThePageLeft) {
+  const PageCase& c = GetParam();
+  MainForm->Notebook->SetPageIndex(c.from);
+  MainForm->ThrVCC3MaxEdit->Show();
+  MainForm->Fan1TempFirstSaperateValueEdit->Show();
+  MainForm->NextPageSpeedButton->OnClick(MainForm->NextPageSpeedButton);
+  EXPECT_EQ(c.to, MainForm->Notebook->PageIndex());
+  EXPECT_EQ(!c.closesPage2, MainForm->ThrVCC3MaxEdit->Visible());
+  EXPECT_EQ(!c.closesPage3, MainForm->Fan1TempFirstSaperateValueEdit->Visible());
+  MainForm->ThrVCC3MaxEdit->Hide();
+  MainForm->Fan1TempFirstSaperateValueEdit->Hide();
+  MainForm->Notebook->SetPageIndex(0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, NextPageTest,
+                         ::testing::Values(PageCase{0, 1, false, false}, PageCase{1, 2, true, false},
+                                           PageCase{2, 0, false, true}));
 
 struct LogoCase {
   const char* what;

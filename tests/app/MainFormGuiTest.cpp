@@ -186,12 +186,24 @@ bool EventIsSet(TComponent* c, const std::string& event) {
   return false;
 }
 
+// The form file's handler names are exactly the binding table's, and every declared handler is
+// what some of those names bind to: its own name, or a family of names sharing it.
 TEST_F(MainFormTest, EveryHandlerIsBoundToTheEventsThatNameIt) {
   std::set<std::string> declared;
 #define HANDLER(Name) declared.insert(#Name);
 #include "MainFormHandlers.inc"
 #undef HANDLER
-  EXPECT_EQ(137u, declared.size());
+  EXPECT_EQ(41u, declared.size());
+
+  std::set<std::string> names, targets;
+  for (size_t i = 0; i < MainFormBindingCount; ++i) {
+    const TFormBinding& b = MainFormBindings[i];
+    if (!b.Handler) continue;
+    names.insert(b.Name);
+    targets.insert(b.Member ? b.Member : b.Name);
+  }
+  EXPECT_EQ(137u, names.size());
+  EXPECT_EQ(declared, targets);
 
   std::set<std::string> used;
   std::vector<EventLine> events = FormFileEvents();
@@ -202,7 +214,7 @@ TEST_F(MainFormTest, EveryHandlerIsBoundToTheEventsThatNameIt) {
     EXPECT_TRUE(EventIsSet(c, e.event)) << e.component << "." << e.event << " = " << e.handler;
     used.insert(e.handler);
   }
-  EXPECT_EQ(declared, used);
+  EXPECT_EQ(names, used);
 }
 
 TEST_F(MainFormTest, EachPageShowsItsOwnDesign) {

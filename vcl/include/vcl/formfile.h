@@ -209,6 +209,7 @@ struct TFormBinding {
   const char* Name;
   bool (*Component)(TForm* form, TComponent* component);  // false: the component has another class
   bool (*Handler)(TForm* form, TEventBase& event);         // false: the handler does not fit the event
+  const char* Member = nullptr;  // the member a handler name binds to, when it has another name
 };
 
 #define VCL_COMPONENT(Form, Member)                                                              \
@@ -222,6 +223,15 @@ struct TFormBinding {
     #Method, nullptr, [](TForm* f, TEventBase& e) {                                             \
       return vcl_detail::BindHandler(static_cast<Form*>(f), &Form::Method, e);                  \
     }                                                                                           \
+  }
+
+// A handler name of the form file bound to a member of another name, so that one member can
+// serve a family of controls (it tells them apart by Sender).
+#define VCL_HANDLER_AS(Form, Name, Method)                                                      \
+  TFormBinding {                                                                                \
+    #Name, nullptr,                                                                             \
+        [](TForm* f, TEventBase& e) { return vcl_detail::BindHandler(static_cast<Form*>(f), &Form::Method, e); }, \
+        #Method                                                                                 \
   }
 
 // Loads the form file compiled into the program as the RCDATA resource named after the form's
