@@ -73,6 +73,9 @@ void TMainForm::LoadAlarmOptions() {
     PCBeep->Hide();
     PcBeepAlarmOn = 0;
   }
+  // Stored temperature warnings count in every mode, as the fan warnings do; only switches on.
+  for (int k = 1; k <= 3; ++k)
+    if (ini.On("Temperature_Message", Format("Tp%d", k), 0)) TempWarnOn[k - 1] = 1;
   BeepAlarm->SetCaption(ini.Text("Fan_ControlMode", "BeepName", "BeepAlarm"));
   PCBeep->SetCaption(ini.Text("Fan_ControlMode", "PCBeepName", "PCBeep"));
 

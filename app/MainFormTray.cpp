@@ -100,6 +100,7 @@ void TMainForm::ResumeFanControl() {
     HideUnusedFanTableCells();
     ApplyChipFanTable();
     ApplyFanSpeedModes();
+    for (int& state : StopRpmState) state = 0;
   } else if (Smart->Checked() && LibHandle) {
     LibCall(lib::SetLPCFanSpeedMode, 1, PWMFanControl);
     if (FanEnableBits & 2) LibCall(lib::SetLPCFanSpeedMode, 2, PWMFanControl);

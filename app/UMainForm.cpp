@@ -601,23 +601,8 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
   ClearMessageList();
 }
 
-// The handlers do nothing yet; their behaviour comes with the poll, the alarms, the fan modes
-// and the case-open watch.
-void TMainForm::ConvertDegreeSpeedButtonClick(TObject* /*Sender*/) {}
+// The case-open watch's handlers do nothing yet.
 void TMainForm::CaseOpenClick(TObject* /*Sender*/) {}
-void TMainForm::BeepAlarmClick(TObject* /*Sender*/) {}
-void TMainForm::PCBeepClick(TObject* /*Sender*/) {}
-void TMainForm::SmartClick(TObject* /*Sender*/) {}
-void TMainForm::CPUTWarningClick(TObject* /*Sender*/) {}
-void TMainForm::SYSTWarningClick(TObject* /*Sender*/) {}
-void TMainForm::CPUFWarningClick(TObject* /*Sender*/) {}
-void TMainForm::SYSF1WarningClick(TObject* /*Sender*/) {}
-void TMainForm::SYSF2WarningClick(TObject* /*Sender*/) {}
-void TMainForm::FanDetectButtonClick(TObject* /*Sender*/) {}
-void TMainForm::BiosModePictClick(TObject* /*Sender*/) {}
-void TMainForm::StampTimerTimer(TObject* /*Sender*/) {}
-void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {}
-void TMainForm::MsgChangeTimerTimer(TObject* /*Sender*/) {}
 void TMainForm::CaseOpenTimeTimer(TObject* /*Sender*/) {}
 
 
@@ -871,15 +856,6 @@ void TMainForm::ShowMemorySize() {
   MemorySizeLabel->Font()->SetColor(clYellow);
 }
 
-// Fans shown on page 3 follow their table; the others run at full speed.
-void TMainForm::ApplyFanSpeedModes() {
-  if (BiosMode != 0 || !LibHandle) return;
-  TLabel* const names[3] = {Page3Fan1NameLabel, Page3Fan2NameLabel, Page3Fan3NameLabel};
-  for (int fan = 1; fan <= 3; ++fan) LibCall(lib::SetLPCFanSpeedMode, fan, names[fan - 1]->Visible() ? 1 : 3);
-  for (int fan = 1; fan <= 3; ++fan)
-    if (!names[fan - 1]->Visible()) LibCall(lib::SetLPCFanSpeed, fan);
-}
-
 void TMainForm::FormShow(TObject* /*Sender*/) {
   // Each skinned button starts from its leave picture, also after a trip to the tray.
   for (int i = 0; i < ComponentCount(); ++i)
@@ -904,22 +880,7 @@ void TMainForm::FormDestroy(TObject* /*Sender*/) {
   SetTrayIcon(2);
 }
 
-// ---- Start-up calls into other parts of the window
-
-// The ring is empty at program start and nothing has been added yet.
-void TMainForm::ClearMessageList() {}
-
-// No reading has raised an alarm yet, so the evaluation can only go quiet: the blink and
-// message timers stop and the eyes stay hidden.
-void TMainForm::EvaluateAlarms(int /*kind*/) {
-  DogEyesTimer->SetEnabled(false);
-  MsgChangeTimer->SetEnabled(false);
-  LeftRedEyeImage->SetVisible(false);
-  RightRedEyeImage->SetVisible(false);
-}
-
-void TMainForm::SetupWarningCheckBoxes() {}
-void TMainForm::ApplyChipFanTable() {}
+// ---- The RPM/percent switch and the restore request
 
 void TMainForm::ConvertRpmTypeSpeedButtonClick(TObject* /*Sender*/) {
   ToggleFanDisplayMode();

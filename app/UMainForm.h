@@ -4,6 +4,7 @@
 #include <vcl/vcl.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "ScrollMessage.h"
 #include "SettingsFile.h"
@@ -449,19 +450,13 @@ public:
     static void SplitWords(const char* text, char words[64][128], int& count);
     // The CPU name as shown: its first 255 characters, words joined by single blanks.
     static String SingleSpaced(const String& text);
-    void ApplyFanSpeedModes();
     void LoadPollInterval();
     void CaptureBiosSettings(TSettingsFile& ini);
     void CalibrateFans(TSettingsFile& ini);
     void RestoreFanMaxCounts(TSettingsFile& ini);
     void ReadFanMaxima();
 
-    // Start-up calls into the alarms and the chip fan table; their bodies here do only what
-    // start-up needs until those are in place.
-    void ClearMessageList();
-    void EvaluateAlarms(int kind);
-    void SetupWarningCheckBoxes();
-    void ApplyChipFanTable();
+    // The RPM/percent switch and the restore request of a second start.
     void ToggleFanDisplayMode();
     void WMSize(TMessage& Message);
 
@@ -515,6 +510,49 @@ public:
     // The limit commits; `edited` is the label the user changed, the others keep what is stored.
     void SaveTemperatureThresholds(TLabel* edited);
     void SaveVoltageLimits(TLabel* edited);
+
+    // Fan modes and detection (MainFormFanModes.cpp)
+    void ApplyFanSpeedModes();
+    void RunFanAtFullSpeed(int fan);
+    void RunFanOnTable(int fan, int mode);
+    void RecalcFanSpeedPercentages();
+    void FanDetect(int mask);
+    void ReloadFanLayout();
+    // The poll's step of fan index 0..2, for the setting dialog's first look at it.
+    void UpdateDialogFan(int index);
+
+    // Chip fan table (MainFormChipTable.cpp)
+    void ApplyChipFanTable();
+    void InitUserFanTable();
+    void ConvertBiosFanTableToUser();
+
+    // Sensor poll, fan, temperature and voltage display (MainFormPoll.cpp)
+    bool UpdateFan(int fan);
+    void UpdateFan1();
+    void UpdateFan2();
+    void UpdateFan3();
+    void RaiseFanStopAlarms(const bool read[3]);
+    void ResetFanStopAlarm(int fan);
+    void ShowFanSpeed(int index);
+    void ShowFanAnimation(int fan, int rpm, int max);
+    void UpdateStopRpmMode(int fan);
+    void ShowDialogFanPercent();
+    void ShowDialogDutyCycle();
+    static int ConvertNegativeTemperature(int magnitude);
+    void UpdateTemperatures();
+    void UpdateTemperatureScale(int t, int k);
+    void UpdateVoltages();
+    void RefreshPage3TempUnit();
+
+    // Alarms, message ring and alarm switches (MainFormAlarms.cpp)
+    void EvaluateAlarms(int kind);
+    void UpdateSystemMessage(int kind);
+    void ClearMessageList();
+    void AddScrollMessage(const String& text);
+    void SilenceSpeaker(bool stop);
+    void ShowWarningBoxes(bool show);
+    void StoreWarningBox(TCheckBox* box);
+    void SetupWarningCheckBoxes();
 
     // Layout (MainFormLayout.cpp)
     void LayoutVoltages();
@@ -574,5 +612,35 @@ extern int SoundAvailable;     // 1 when the warning sound is open in the media 
 extern int FanTableMode;       // the chip's table mode; 23 = two boundaries, three sections
 extern int IcId;               // the chip ID
 extern int DutyShowPercent;    // duty cycle shown in percent (always 1)
+// Poll and display state (MainFormPoll.cpp); index 0 = fan or channel 1.
+extern int FanStopCount[3];     // polls in a row with the fan stopped
+extern int StopRpmState[3];     // 1 while the poll has put the fan in stop-RPM mode
+extern int PollCount;           // polls since the idle message last advanced
+extern int TempNegative[3];     // 1 when the channel's last reading was below 0 C
+
+// Alarm state (MainFormAlarms.cpp).
+constexpr int kMessageSlots = 21;
+extern bool TempAlarm[3];
+extern bool VoltAlarm[11];
+extern bool FanStopAlarm[3];
+extern bool PcBeepToggle;       // the speaker is on in this blink phase
+extern String MessageList[kMessageSlots];
+extern int MessageWriteIndex;
+extern int MessageReadIndex;
+extern int IdleMessageIndex;
+// An alarm sounds only while the sound or the speaker switch is on.
+bool AlarmSwitchOn();
+
+// The warning sound: every play and stop goes through one function, which answers false when
+// the device failed. The production one drives the main window's media player; tests swap it.
+enum class AlarmSound { Play, Stop };
+using AlarmSoundFunction = std::function<bool(AlarmSound)>;
+// Installs `f` (empty: the media player again) and gives back the one it replaced.
+AlarmSoundFunction SetAlarmSoundFunction(AlarmSoundFunction f);
+
 extern TBitmap* StartUpGlyph;     // scratch glyphs taken from the image list
 extern TBitmap* FanDisplayGlyph;
+
+// Fan modes (MainFormFanModes.cpp)
+extern bool SmartFirstCall;   // the next SmartClick is the first outside BIOS-function mode
+extern bool FanManualHeld[3];  // fan 1..3 put in manual mode on purpose (Smart off, setting dialog)

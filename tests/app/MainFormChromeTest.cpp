@@ -250,6 +250,8 @@ struct ResumeCase {
   bool smart;
   uint16_t fanEnable;
   Calls modes;  // SetLPCFanSpeedMode calls
+  size_t chipTables;  // SetBiosFanAndTemperValue calls
+  int stopRpmAfter;   // each fan's StopRpmState afterwards, from 1
 };
 
 class PowerResumeTest : public ChromeTest, public ::testing::WithParamInterface<ResumeCase> {};
@@ -257,19 +259,23 @@ class PowerResumeTest : public ChromeTest, public ::testing::WithParamInterface<
 TEST_P(PowerResumeTest, ReappliesTheFanControlReloadsTheTablesAndRestartsThePoll) {
   const ResumeCase& c = GetParam();
   SCOPED_TRACE(c.what);
-  WriteIni("[Temperature1_Mode]\nTemperatureThr1=61\n[Fan1_Speed]\nName=Pump\n");
+  WriteIni("[Temperature_Enable]\nTemp1NamePosOffset=7\n[Fan1_Speed]\nName=Pump\n"
+           "[Special_Function]\nUserBiosMode_0x96=21\n");
   VelmoraDoubleState* s = UseLibrary(c.library);
   OpenByBiosFunction = c.biosFunction;
   PWMFanControl = 1;
   FanEnableBits = c.fanEnable;
   FanVisibleBits = 7;
   MainForm->Smart->SetChecked(c.smart);
+  for (int& state : StopRpmState) state = 1;
 
   Power(PBT_APMRESUMEAUTOMATIC);
   ASSERT_NE(nullptr, s);
   EXPECT_EQ(c.modes, CallsOf(s, "SetLPCFanSpeedMode"));
+  EXPECT_EQ(c.chipTables, CallsOf(s, "SetBiosFanAndTemperValue").size());
+  for (int state : StopRpmState) EXPECT_EQ(c.stopRpmAfter, state);
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(61, DefaultSetting.Channel[0].Fan.CurveTemp[0]);
+  EXPECT_EQ(7, DefaultSetting.Channel[0].Temp.NamePosOffset);
   EXPECT_EQ(String("Pump"), DefaultSetting.Channel[0].Fan.Name);
   EXPECT_TRUE(MainForm->StampTimer->Enabled());
 }
@@ -277,12 +283,13 @@ TEST_P(PowerResumeTest, ReappliesTheFanControlReloadsTheTablesAndRestartsThePoll
 INSTANTIATE_TEST_SUITE_P(
     Modes, PowerResumeTest,
     ::testing::Values(
-        // The start-up modes: table for the fans shown on page 3, full speed for the others.
-        ResumeCase{"BIOS function", "", 1, false, 4 | 1, {{1, 1}, {2, 3}, {3, 1}}},
-        ResumeCase{"Smart, fans 1 and 3", "", 0, true, 4 | 1, {{1, 1}, {3, 1}}},
-        ResumeCase{"Smart, all fans", "", 0, true, 7, {{1, 1}, {2, 1}, {3, 1}}},
-        ResumeCase{"Smart clear", "", 0, false, 7, {}},
-        ResumeCase{"library without the mode call", "double_many_missing", 0, true, 7, {}}));
+        // The start-up modes: the table in the stored duty unit (0x15) for the fans shown on
+        // page 3, full speed for the others.
+        ResumeCase{"BIOS function", "", 1, false, 4 | 1, {{1, 1}, {2, 3}, {3, 1}}, 3, 0},
+        ResumeCase{"Smart, fans 1 and 3", "", 0, true, 4 | 1, {{1, 1}, {3, 1}}, 0, 1},
+        ResumeCase{"Smart, all fans", "", 0, true, 7, {{1, 1}, {2, 1}, {3, 1}}, 0, 1},
+        ResumeCase{"Smart clear", "", 0, false, 7, {}, 0, 1},
+        ResumeCase{"library without the mode call", "double_many_missing", 0, true, 7, {}, 0, 1}));
 
 TEST_F(ChromeTest, ResumeWithoutALibrarySendsNothingAndStillRestartsThePoll) {
   OpenByBiosFunction = 0;

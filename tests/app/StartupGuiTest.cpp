@@ -371,7 +371,10 @@ TEST_F(StartupTest, AnUnreadablePollIntervalEndsTheSetUpThere) {
   EXPECT_TRUE(MainForm->StampTimer->Enabled());  // the window still shows and polls
   EXPECT_TRUE(MainForm->DogEyesTimer->Enabled());
   EXPECT_EQ("8888", MainForm->MemorySizeLabel->Caption().str());
-  EXPECT_TRUE(CallsOf("SetLPCFanSpeedMode").empty());
+  // Only the Smart box, set by the loaders, gave the fans their table; the start-up fan modes
+  // after the interval never ran.
+  for (const auto& call : CallsOf("SetLPCFanSpeedMode")) EXPECT_EQ(0, call.at(1));
+  EXPECT_TRUE(CallsOf("SetLPCFanSpeed").empty());
 }
 
 // ---- Fan modes at start and at close
@@ -383,8 +386,16 @@ TEST_F(StartupTest, FansShownOnTheTablePageFollowTheirTableTheOthersRunFull) {
   MainForm->Page3Fan3NameLabel->SetVisible(true);
   VelmoraDoubleReset(State);
   MainForm->ApplyFanSpeedModes();
-  EXPECT_EQ((Calls{{1, 1}, {2, 3}, {3, 1}}), CallsOf("SetLPCFanSpeedMode"));
+  // The tables are in speed unit unless PWMFanControl says duty: mode 0, not a fixed 1.
+  EXPECT_EQ((Calls{{1, 0}, {2, 3}, {3, 0}}), CallsOf("SetLPCFanSpeedMode"));
   EXPECT_EQ((Calls{{2}}), CallsOf("SetLPCFanSpeed"));
+
+  // Smart cleared: every fan at full speed.
+  MainForm->Smart->SetChecked(false);
+  VelmoraDoubleReset(State);
+  MainForm->ApplyFanSpeedModes();
+  EXPECT_EQ((Calls{{1, 3}, {2, 3}, {3, 3}}), CallsOf("SetLPCFanSpeedMode"));
+  EXPECT_EQ((Calls{{1}, {2}, {3}}), CallsOf("SetLPCFanSpeed"));
 
   VelmoraDoubleReset(State);
   Close();

@@ -11,9 +11,11 @@
 #include <string>
 
 #include "Binding.h"
+#include "ScrollMessage.h"
 #include "E2eSupport.h"
 #include "MainWindowRun.h"
 #include "UMainForm.h"
+#include "support/CopyOver.h"
 
 namespace {
 
@@ -42,16 +44,6 @@ std::string SingleBlanks(const std::string& text) {
   std::string word, joined;
   while (words >> word) joined += (joined.empty() ? "" : " ") + word;
   return joined;
-}
-
-// Copies a file, or a folder with its files, over what is there.
-bool CopyOver(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  if (!fs::is_directory(from, error)) return CopyFileA(from.string().c_str(), to.string().c_str(), FALSE) != 0;
-  fs::create_directories(to, error);
-  for (const fs::directory_entry& entry : fs::directory_iterator(from, error))
-    if (!CopyOver(entry.path(), to / entry.path().filename())) return false;
-  return !error;
 }
 
 class ProgramE2e : public ::testing::Test {
@@ -108,6 +100,80 @@ TEST_F(ProgramE2e, StartsCalibratesShowsTheMachineAndLeavesNoServiceOnClose) {
   MainForm->FormClose(MainForm, action);
   EXPECT_EQ(nullptr, LibHandle);
   EXPECT_TRUE(e2e::ServiceGone());
+}
+
+// Pumps the window's messages until `done` holds or `ms` have passed.
+template <class F>
+bool PumpUntil(F done, DWORD ms) {
+  for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
+    if (done()) return true;
+    Pump(20);
+  }
+  return done();
+}
+
+TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
+  simhost::StartScenario scenario;
+  ASSERT_EQ("", simhost::StoreStartScenario(scenario));
+  {
+    TSettingsFile ini((HereFolder() / "Velmora.ini").string().c_str());
+    ini.WriteInt("Fan_ControlMode", "PCBeepEnable", 1);
+    ini.WriteInt("Fan_ControlMode", "PCBeepAlarm", 1);
+    ini.WriteInt("Scorll_Message", "Time", 1);
+    ini.WriteInt("Special_Function", "ResetFanMaxCount", 1);
+  }
+  std::vector<std::string> dialogs;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest& r) {
+    dialogs.push_back(r.Text.str());
+    return IDOK;
+  });
+  Application->CreateForm(&MainForm);
+  MainForm->Show();
+  simhost::Device device;
+  ASSERT_TRUE(device.IsOpen());
+  TScrollMessage* strip = MainForm->ScrollMessage;
+  const std::string hot = "Temp. Warning : CPU is too hot!";
+
+  // Live readings first: the chip's 45 degrees and its fans.
+  EXPECT_TRUE(PumpUntil([] { return MainForm->NowGPULabel->Caption() == " 45"; }, 5000));
+  ASSERT_TRUE(device.SetTemperature(1, 80));
+  EXPECT_TRUE(PumpUntil([&] { return strip->Text().str() == hot; }, 8000)) << strip->Text().c_str();
+  EXPECT_EQ(clRed, strip->Font()->Color());
+  EXPECT_TRUE(MainForm->DogEyesTimer->Enabled());
+  bool shown = false, hidden = false;
+  PumpUntil([&] {
+    (MainForm->LeftRedEyeImage->Visible() ? shown : hidden) = true;
+    return shown && hidden;
+  }, 4000);
+  EXPECT_TRUE(shown && hidden) << "the eyes do not blink";
+
+  // The speaker on alternate ticks, taken by hand so that no tick of the timer comes between.
+  MainForm->DogEyesTimer->SetEnabled(false);
+  std::vector<bool> speaker;
+  for (int tick = 0; tick < 3; ++tick) {
+    MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+    simhost::Device::Speaker state{};
+    ASSERT_TRUE(device.GetSpeaker(&state));
+    speaker.push_back(state.on);
+  }
+  EXPECT_TRUE(speaker[0] != speaker[1] && speaker[1] != speaker[2]);
+
+  // Cooled: quiet, the speaker off, an idle text back.
+  ASSERT_TRUE(device.SetTemperature(1, 45));
+  EXPECT_TRUE(PumpUntil([&] { return strip->Font()->Color() == clYellow; }, 5000));
+  simhost::Device::Speaker state{};
+  ASSERT_TRUE(device.GetSpeaker(&state));
+  EXPECT_FALSE(state.on);
+  EXPECT_FALSE(MainForm->LeftRedEyeImage->Visible());
+  EXPECT_TRUE(PumpUntil([&] { return strip->Text().Pos("Warning") == 0; }, 5000)) << strip->Text().c_str();
+
+  // A fan taken off its header raises its alarm after its wait.
+  ASSERT_TRUE(device.SetFan(2, 0));
+  const std::string stopped = "Fan Warning : SYSFAN1 has stopped!";
+  EXPECT_TRUE(PumpUntil([&] { return strip->Text().str() == stopped; }, 12000)) << strip->Text().c_str();
+  EXPECT_EQ(clRed, strip->Font()->Color());
+  SetDialogFunction(old);
+  EXPECT_TRUE(dialogs.empty()) << dialogs.front();
 }
 
 // Windows of one process: its main window and a message box titled as the program.

@@ -1,0 +1,281 @@
+// Alarms: the readings' flags become the warning sound, the PC speaker, the blinking eyes and the
+// texts of the scrolling strip; the 21-slot message ring; the alarm and warning switches.
+#include <exception>
+
+#include "Binding.h"
+#include "MainFormChannels.h"
+
+bool TempAlarm[3];
+bool VoltAlarm[11];
+bool FanStopAlarm[3];
+bool PcBeepToggle;
+String MessageList[kMessageSlots];
+int MessageWriteIndex;
+int MessageReadIndex;
+int IdleMessageIndex;
+
+namespace {
+
+const char* const kMessageSection = "Scorll_Message";
+
+bool MediaPlayerSound(AlarmSound op) {
+  if (!MainForm) return false;
+  try {
+    if (op == AlarmSound::Play) MainForm->MediaPlayer->Play();
+    else MainForm->MediaPlayer->Stop();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+AlarmSoundFunction SoundFunction = MediaPlayerSound;
+
+// Only while the sound is available; a device that fails once stays silent for the rest of the
+// run, so a broken sound card costs one failure, not a box on every blink.
+void Sound(AlarmSound op) {
+  if (!SoundAvailable) return;
+  bool ok = false;
+  try {
+    ok = SoundFunction(op);
+  } catch (...) {
+    ok = false;
+  }
+  if (!ok) SoundAvailable = 0;
+}
+
+bool AnyAlarm() {
+  for (bool a : TempAlarm)
+    if (a) return true;
+  for (bool a : VoltAlarm)
+    if (a) return true;
+  for (bool a : FanStopAlarm)
+    if (a) return true;
+  return false;
+}
+
+// The five warning boxes: each switches one channel's warning and stores it.
+struct WarningBox {
+  Member<TCheckBox> Box;
+  const char* Section;
+  const char* Key;
+  int* Flag;
+  int Fan;  // 1..3 for a fan box, whose visibility follows the fan's; 0 for a temperature box
+};
+
+const WarningBox kWarningBoxes[5] = {
+    {&TMainForm::CPUTWarning, "Temperature_Message", "Tp1", &TempWarnOn[0], 0},
+    {&TMainForm::SYSTWarning, "Temperature_Message", "Tp2", &TempWarnOn[1], 0},
+    {&TMainForm::CPUFWarning, "Fan_Message", "Fan1", &FanStopWarnOn[0], 1},
+    {&TMainForm::SYSF1Warning, "Fan_Message", "Fan2", &FanStopWarnOn[1], 2},
+    {&TMainForm::SYSF2Warning, "Fan_Message", "Fan3", &FanStopWarnOn[2], 3},
+};
+
+}  // namespace
+
+bool AlarmSwitchOn() { return BeepAlarmOn != 0 || PcBeepAlarmOn != 0; }
+
+AlarmSoundFunction SetAlarmSoundFunction(AlarmSoundFunction f) {
+  AlarmSoundFunction old = SoundFunction;
+  SoundFunction = f ? std::move(f) : AlarmSoundFunction(MediaPlayerSound);
+  return old;
+}
+
+// ---- The three alarm states
+
+void TMainForm::EvaluateAlarms(int kind) {
+  bool alarm = AnyAlarm();
+  if (!alarm) {
+    Sound(AlarmSound::Stop);
+    SilenceSpeaker(PCBeep->Checked());
+    MsgChangeTimer->SetEnabled(false);
+    DogEyesTimer->SetEnabled(false);
+    LeftRedEyeImage->SetVisible(false);
+    RightRedEyeImage->SetVisible(false);
+    ScrollMessage->Font()->SetColor(clYellow);
+    UpdateSystemMessage(0);
+  } else if (AlarmSwitchOn()) {
+    DogEyesTimer->SetEnabled(true);
+    ScrollMessage->Font()->SetColor(clRed);
+  } else {
+    DogEyesTimer->SetEnabled(false);
+    LeftRedEyeImage->SetVisible(false);
+    RightRedEyeImage->SetVisible(false);
+    ScrollMessage->Font()->SetColor(clYellow);
+    // Both switches are off: a speaker left on by the last blink goes off with them.
+    SilenceSpeaker(false);
+  }
+  // Going quiet has shown the idle text already; a second idle step would skip one.
+  if (kind == 0 && !alarm) return;
+  UpdateSystemMessage(kind >= 241 && kind <= 243 ? 4 : kind);
+}
+
+// Stops the speaker when asked or when the last blink left it sounding.
+void TMainForm::SilenceSpeaker(bool stop) {
+  if (stop || PcBeepToggle) LibCall(lib::StopBeep);
+  PcBeepToggle = false;
+}
+
+void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {
+  Sound(AlarmSound::Play);
+  if (PCBeep->Checked() && LibHandle) {
+    if (PcBeepToggle) LibCall(lib::StopBeep);
+    else LibCall(lib::StartBeep);
+    PcBeepToggle = !PcBeepToggle;
+  }
+  LeftRedEyeImage->SetVisible(!LeftRedEyeImage->Visible());
+  RightRedEyeImage->SetVisible(!RightRedEyeImage->Visible());
+}
+
+// ---- Message texts and the ring
+
+void TMainForm::UpdateSystemMessage(int kind) {
+  TSettingsFile ini;
+  switch (kind) {
+    case 0:
+      // An index the poll pushed past the last text shows nothing this time and starts again.
+      if (IdleMessageIndex < 0 || IdleMessageIndex > 2) {
+        IdleMessageIndex = 0;
+        return;
+      }
+      {
+        String text = ini.Text(kMessageSection, Format("Message%d", IdleMessageIndex + 1), "");
+        if (!text.IsEmpty()) ScrollMessage->SetText(text);
+        else ++IdleMessageIndex;
+      }
+      if (IdleMessageIndex > 2) IdleMessageIndex = 0;
+      break;
+    case 1: {
+      String message = ini.Text(kMessageSection, "Message4", "");
+      for (int k = 0; k < 3; ++k)
+        if (TempAlarm[k] && AlarmSwitchOn() && TempWarnOn[k])
+          AddScrollMessage("Temp. Warning : " + DefaultSetting.Channel[k].Temp.Name + " " + message);
+      break;
+    }
+    case 3: {
+      String message = ini.Text(kMessageSection, "Message5", "");
+      for (int v = 0; v < kVoltageCount; ++v)
+        if (VoltAlarm[v] && AlarmSwitchOn())
+          AddScrollMessage("Volt. Warning : " + DefaultSetting.Voltage[v].Name + " " + message);
+      break;
+    }
+    case 4: {
+      String message = ini.Text(kMessageSection, "Message6", "");
+      for (int k = 0; k < 3; ++k)
+        if (FanStopWarnOn[k] && FanStopAlarm[k] && AlarmSwitchOn())
+          AddScrollMessage("Fan Warning : " + DefaultSetting.Channel[k].Fan.Name + " " + message);
+      break;
+    }
+  }
+}
+
+void TMainForm::ClearMessageList() {
+  for (String& slot : MessageList) slot = String();
+  MessageWriteIndex = 0;
+}
+
+void TMainForm::AddScrollMessage(const String& text) {
+  if (MessageWriteIndex < 0 || MessageWriteIndex >= kMessageSlots) MessageWriteIndex = 0;
+  for (const String& slot : MessageList)
+    if (slot == text) return;
+  MessageList[MessageWriteIndex++] = text;
+  MsgChangeTimer->SetEnabled(true);
+}
+
+// One slot per interval in slot order; the first empty slot is one still interval before slot 0.
+void TMainForm::MsgChangeTimerTimer(TObject* /*Sender*/) {
+  MsgChangeTimer->SetEnabled(false);
+  if (MessageReadIndex < 0 || MessageReadIndex >= kMessageSlots) MessageReadIndex = 0;
+  if (!MessageList[MessageReadIndex].IsEmpty()) {
+    ScrollMessage->SetText(MessageList[MessageReadIndex]);
+    if (++MessageReadIndex > kMessageSlots - 1) MessageReadIndex = 0;
+  } else {
+    MessageReadIndex = 0;
+  }
+  MsgChangeTimer->SetEnabled(true);
+}
+
+// ---- Alarm switches and warning boxes
+
+void TMainForm::BeepAlarmClick(TObject* /*Sender*/) {
+  int on = BeepAlarm->Checked() ? 1 : 0;
+  TSettingsFile().WriteInt("Fan_ControlMode", "BeepAlarm", on);
+  BeepAlarmOn = on;
+  if (!on) {
+    if (!PcBeepAlarmOn) DogEyesTimer->SetEnabled(false);
+    Sound(AlarmSound::Stop);
+  }
+  if (OpenByBiosFunction) ShowWarningBoxes(on != 0);
+}
+
+void TMainForm::PCBeepClick(TObject* /*Sender*/) {
+  int on = PCBeep->Checked() ? 1 : 0;
+  TSettingsFile().WriteInt("Fan_ControlMode", "PCBeepAlarm", on);
+  PcBeepAlarmOn = on;
+  if (on) {
+    if (CaseOpenOn) LibCall(lib::SetCaseOpenBeepStatusRegister, 1);
+  } else {
+    SilenceSpeaker(InterfaceKind == 14);
+    LibCall(lib::SetCaseOpenBeepStatusRegister, 0);
+  }
+}
+
+void TMainForm::CPUTWarningClick(TObject* /*Sender*/) { StoreWarningBox(CPUTWarning); }
+void TMainForm::SYSTWarningClick(TObject* /*Sender*/) { StoreWarningBox(SYSTWarning); }
+void TMainForm::CPUFWarningClick(TObject* /*Sender*/) { StoreWarningBox(CPUFWarning); }
+void TMainForm::SYSF1WarningClick(TObject* /*Sender*/) { StoreWarningBox(SYSF1Warning); }
+void TMainForm::SYSF2WarningClick(TObject* /*Sender*/) { StoreWarningBox(SYSF2Warning); }
+
+void TMainForm::StoreWarningBox(TCheckBox* box) {
+  for (const WarningBox& w : kWarningBoxes) {
+    if (this->*w.Box != box) continue;
+    int on = box->Checked() ? 1 : 0;
+    TSettingsFile().WriteInt(w.Section, w.Key, on);
+    *w.Flag = on;
+  }
+}
+
+// The temperature boxes, and each fan box whose fan is visible, shown together; or none.
+void TMainForm::ShowWarningBoxes(bool show) {
+  TSettingsFile ini;
+  for (const WarningBox& w : kWarningBoxes) {
+    bool visible = show && (w.Fan == 0 || ini.On("Fan_Enable", Format("Fan%dVisible", w.Fan), 1));
+    (this->*w.Box)->SetVisible(visible);
+  }
+}
+
+void TMainForm::SetupWarningCheckBoxes() {
+  CPUFWarning->SetLeft(335);
+  CPUFWarning->SetTop(21);
+  SYSF1Warning->SetLeft(335);
+  SYSF1Warning->SetTop(CPUFWarning->Top() + CPUFWarning->Height() + 1);
+  SYSF2Warning->SetLeft(335);
+  SYSF2Warning->SetTop(SYSF1Warning->Top() + SYSF1Warning->Height() + 1);
+  CPUTWarning->SetTop(CPUFWarning->Top());
+  CPUTWarning->SetLeft(CPUFWarning->Left() - 5 - CPUTWarning->Width());
+  SYSTWarning->SetTop(SYSF1Warning->Top());
+  SYSTWarning->SetLeft(SYSF1Warning->Left() - 5 - SYSTWarning->Width());
+  BeepAlarm->SetLeft(300);
+  BeepAlarm->SetTop(2);
+
+  CaseOpen->Hide();
+  PCBeep->Hide();
+  Smart->Hide();
+  {
+    TSettingsFile ini;
+    ini.WriteInt("Case_Open", "CaseOpenDisplay", 0);
+    ini.WriteInt("Fan_ControlMode", "PCBeepEnable", 0);
+  }
+
+  // Only switches on. Checking a box runs its handler, which stores the same value.
+  for (const WarningBox& w : kWarningBoxes) {
+    bool on = TSettingsFile().On(w.Section, w.Key, 0);
+    if (on && w.Fan != 0) on = TSettingsFile().On("Fan_Enable", Format("Fan%dVisible", w.Fan), 1);
+    if (!on) continue;
+    *w.Flag = 1;
+    (this->*w.Box)->SetChecked(true);
+  }
+  if (TSettingsFile().On("Temperature_Message", "Tp3", 0)) TempWarnOn[2] = 1;
+
+  ShowWarningBoxes(AlarmSwitchOn());
+}

@@ -1,0 +1,186 @@
+// Fan modes and fan detection: the Smart switch, the modes start-up and resume give the fans,
+// the periodic and the full-speed measurement of each fan's maximum.
+#include "Binding.h"
+#include "FanUnits.h"
+#include "SharedRecords.h"
+#include "UMainForm.h"
+#include "USetingDialogform.h"
+
+bool SmartFirstCall = true;
+bool FanManualHeld[3];
+
+namespace {
+
+const char* const kSpecial = "Special_Function";
+
+String FanSection(int fan) { return Format("Temperature%d_Mode", fan); }
+
+bool FanDriven(int fan) { return fan == 1 || (FanEnableBits & ChannelBit(fan)) != 0; }
+
+// A measured fan is enabled and shown; chip 0x1001 shows its fan 3 without driving it.
+void WriteFanEnable(TSettingsFile& ini, int fan, int rpm) {
+  bool present = rpm != 0;
+  bool enabled = present && !(fan == 3 && IcId == 0x1001);
+  ini.WriteInt("Fan_Enable", Format("Fan%d", fan), enabled ? 1 : 0);
+  ini.WriteInt("Fan_Enable", Format("Fan%dVisible", fan), present ? 1 : 0);
+}
+
+void SetMaxFanRpm(int fan, int rpm) {
+  MaxFanRpm[fan - 1] = rpm;
+  NowSetting.Channel[fan - 1].Fan.MaxRpm = rpm;
+}
+
+}  // namespace
+
+// Manual full speed: the manual bit in duty unit, then the library's full duty. (Mode 4 only
+// reaches manual on chips whose fan-mode register sits at index 2 or 3.)
+void TMainForm::RunFanAtFullSpeed(int fan) {
+  LibCall(lib::SetLPCFanSpeedMode, fan, 3);
+  LibCall(lib::SetLPCFanSpeed, fan);
+  FanManualHeld[fan - 1] = true;
+}
+
+void TMainForm::RunFanOnTable(int fan, int mode) {
+  LibCall(lib::SetLPCFanSpeedMode, fan, mode);
+  FanManualHeld[fan - 1] = false;
+}
+
+void TMainForm::SmartClick(TObject* /*Sender*/) {
+  if (OpenByBiosFunction) {
+    // The chip runs its own table; the switch has nothing to say.
+    if (!Smart->Checked()) Smart->SetChecked(true);
+    Smart->SetVisible(false);
+    return;
+  }
+  if (SmartFirstCall) {
+    LoadFanEnable();
+    PWMFanControl = TSettingsFile().Switch("Fan_ControlMode", "PWMFanControl", "0", "0") ? 0 : 1;
+  }
+  if (Smart->Checked()) {
+    if (LibHandle)
+      for (int fan = 1; fan <= 3; ++fan)
+        if (FanDriven(fan)) RunFanOnTable(fan, PWMFanControl);
+    if (PercentageFunction) RecalcFanSpeedPercentages();
+    TSettingDialogForm::SendFanTempThresholds();
+    TSettingDialogForm::SendFanSpeedSectionValues();
+  } else if (LibHandle) {
+    for (int fan = 1; fan <= 3; ++fan)
+      if (FanDriven(fan)) RunFanAtFullSpeed(fan);
+  }
+  if (SmartFirstCall) {
+    SmartFirstCall = false;
+    TSettingDialogForm::SendFanSpeedSectionValues();
+    TSettingDialogForm::SendFanTempThresholds();
+  }
+  TSettingsFile().WriteInt("Temperature", "Smart", Smart->Checked() ? 1 : 0);
+}
+
+// Fans shown on page 3 run what Smart shows, in the unit their table was written in; the
+// others run at full speed.
+void TMainForm::ApplyFanSpeedModes() {
+  if (BiosMode != 0 || !LibHandle) return;
+  int userMode = OpenByBiosFunction ? TSettingsFile().Int(kSpecial, "UserBiosMode_0x96", 0) : 0;
+  bool manual = !OpenByBiosFunction && !Smart->Checked();
+  TLabel* const names[3] = {Page3Fan1NameLabel, Page3Fan2NameLabel, Page3Fan3NameLabel};
+  for (int fan = 1; fan <= 3; ++fan) {
+    if (!names[fan - 1]->Visible() || manual) {
+      RunFanAtFullSpeed(fan);
+    } else {
+      int mode = OpenByBiosFunction ? ((userMode & fanunits::UnitBit(fan)) ? 1 : 0) : PWMFanControl;
+      RunFanOnTable(fan, mode);
+    }
+  }
+}
+
+void TMainForm::RecalcFanSpeedPercentages() {
+  TSettingsFile ini;
+  for (int fan = 1; fan <= 3; ++fan) {
+    int max = MaxFanRpm[fan - 1];
+    // Below 100 RPM there is no hundredth to divide by: the percentages stay as they are.
+    if (max < 100) continue;
+    _FAN_SPEED& f = DefaultSetting.Channel[fan - 1].Fan;
+    String section = FanSection(fan);
+    for (int j = 1; j < 5; ++j)
+      ini.WriteInt(section, Format("FanSpeedPercentage%d", j + 1), fanunits::RpmToPercent(f.CurveRpm[j], max));
+    for (int j = 1; j < 5; ++j) f.CurvePercent[j] = ini.Int(section, Format("FanSpeedPercentage%d", j + 1), 0);
+  }
+}
+
+void TMainForm::ReloadFanLayout() {
+  LoadFanEnable();
+  LayoutFans();
+  HideUnusedFanTableCells();
+  LoadFanSettings();
+  // Outside BIOS-function mode the boxes are the alarms' business, not the detection's.
+  if (OpenByBiosFunction) SetupWarningCheckBoxes();
+}
+
+void TMainForm::FanDetect(int mask) {
+  mask &= 7;
+  if (mask == 0) return;
+  TSettingsFile ini;
+  int old[3] = {};
+  for (int fan = 1; fan <= 3; ++fan)
+    if (mask & (1 << (fan - 1))) old[fan - 1] = fanunits::ClampCount(ini.Int(FanSection(fan), "MaxFanSpeedValue", 0));
+
+  // A measurement that did not happen changes no fan.
+  uint16_t now[3] = {};
+  std::optional<int> measured;
+  if (LibHandle) measured = LibCall(lib::ResetFanMaxCountNoFullSpeed, mask, &now[0], &now[1], &now[2]);
+  if (measured && *measured == 1) {
+    for (int fan = 1; fan <= 3; ++fan) {
+      if (!(mask & (1 << (fan - 1)))) continue;
+      int was = old[fan - 1], is = now[fan - 1];
+      // Only a fan appearing or going counts; a count drifting between two speeds does not.
+      if (was == is || (was != fanunits::kNoFanCount && is != fanunits::kNoFanCount)) continue;
+      ini.WriteInt(FanSection(fan), "MaxFanSpeedValue", is);
+      int rpm = fanunits::MaxCountToRpm(is);
+      SetMaxFanRpm(fan, rpm);
+      WriteFanEnable(ini, fan, rpm);
+    }
+  }
+  ReloadFanLayout();
+}
+
+void TMainForm::FanDetectButtonClick(TObject* /*Sender*/) {
+  uint16_t count[3] = {};
+  std::optional<int> measured;
+  if (LibHandle) measured = LibCall(lib::ResetFanMaxCount, &count[0], &count[1], &count[2]);
+  if (!measured || *measured != 1) {
+    // Nothing was measured: the stored maxima, tables and fans stay as they are.
+    ShowMessage("Fan detection failed!! The fans were not measured.");
+    ApplyFanSpeedModes();
+    return;
+  }
+
+  TSettingsFile ini;
+  int userMode = ini.Int(kSpecial, "UserBiosMode_0x96", 0);
+  static const int kPercentDefault[5] = {100, 85, 70, 60, 50};
+  static const int kUserDefault[5] = {255, 217, 178, 153, 128};
+  for (int fan = 1; fan <= 3; ++fan) {
+    String section = FanSection(fan);
+    ini.WriteInt(section, "MaxFanSpeedValue", count[fan - 1]);
+    int max = fanunits::MaxCountToRpm(count[fan - 1]);
+    SetMaxFanRpm(fan, max);
+    ini.WriteInt(section, "FanSpeedRPM1", max);
+    for (int j = 2; j <= 5; ++j) {
+      int percent;
+      if (BiosMode == 0) {
+        percent = ini.Int(section, Format("FanSpeedPercentage%d", j), kPercentDefault[j - 1]);
+      } else {
+        int value = ini.Int(section, Format("UserFanSpeed%d", j), kUserDefault[j - 1]);
+        percent = fanunits::ChipToPercent(value, (userMode & fanunits::UnitBit(fan)) != 0);
+      }
+      ini.WriteInt(section, Format("FanSpeedRPM%d", j), fanunits::PercentToRpm(percent, max));
+    }
+    WriteFanEnable(ini, fan, max);
+  }
+  ReloadFanLayout();
+  ApplyFanSpeedModes();
+}
+
+void TMainForm::UpdateDialogFan(int index) {
+  if (index == 0) UpdateFan1();
+  else if (index == 1) UpdateFan2();
+  else if (index == 2) UpdateFan3();
+}
