@@ -58,8 +58,3 @@ int32_t Div32(int32_t a, int32_t b) {
 
 int32_t MulDiv32(int32_t a, int32_t b, int32_t c) { return Div32(Mul32(a, b), c); }
 
-int32_t TruncToInt32(double value) {
-  // Both bounds exact in double: everything in (-2^31 - 1, 2^31) truncates into range.
-  if (!(value > -2147483649.0 && value < 2147483648.0)) return INT32_MIN;
-  return static_cast<int32_t>(value);
-}

@@ -120,5 +120,3 @@ int32_t Sub32(int32_t a, int32_t b);
 int32_t Mul32(int32_t a, int32_t b);
 int32_t Div32(int32_t a, int32_t b);  // truncates toward zero; INT_MIN / -1 wraps to INT_MIN
 int32_t MulDiv32(int32_t a, int32_t b, int32_t c);  // Div32(Mul32(a, b), c)
-// A float cut toward zero; NaN and values outside 32 bits give INT_MIN, as the x86 conversion does.
-int32_t TruncToInt32(double value);

@@ -23,9 +23,9 @@ Result HandlePortRequest(PortGuard& guard, Backend& backend, uint32_t code, void
   PORT_COMMAND record;
   __builtin_memcpy(&record, buffer, sizeof record);
   const bool write = code == kWritePort;
-  if (!guard.Allows(record.IoPort, write)) return Result::kRefused;
-  const uint16_t port = static_cast<uint16_t>(record.IoPort);
   uint8_t value = static_cast<uint8_t>(record.OValue);
+  if (!guard.Allows(record.IoPort, write, value)) return Result::kRefused;
+  const uint16_t port = static_cast<uint16_t>(record.IoPort);
   if (write ? !backend.Out(port, value) : !backend.In(port, &value)) return Result::kPortFailed;
   guard.Observe(port, write, value);
   if (!write) record.InputValue = value;

@@ -7,10 +7,16 @@ namespace harlox {
 namespace {
 constexpr uint16_t kConfigPorts[2] = {0x2E, 0x4E};
 constexpr uint16_t kSpeakerPorts[3] = {0x42, 0x43, 0x61};
+// Port 0x43 programs the interval timer; only control words for channel 2, the speaker's,
+// pass. Channel 0 is the system timer.
+constexpr uint16_t kTimerControlPort = 0x43;
+constexpr uint8_t kTimerChannelBits = 0xC0;
+constexpr uint8_t kTimerChannel2 = 0x80;
 }  // namespace
 
 void PortGuard::Reset() {
-  for (ConfigPair& p : pairs_) p = ConfigPair{0, false, 0, 0};
+  for (ConfigPair& p : pairs_) p = ConfigPair{0, false, 0, false, 0};
+  learned_ = false;
   hwmIndexPort_ = 0;
 }
 
@@ -25,7 +31,7 @@ const PortGuard::ConfigPair* PortGuard::PairOf(uint16_t port) const {
   return const_cast<PortGuard*>(this)->PairOf(port);
 }
 
-bool PortGuard::Allows(uint32_t port, bool write) const {
+bool PortGuard::Allows(uint32_t port, bool write, uint8_t value) const {
   if (port > 0xFFFF) return false;
   const uint16_t p = static_cast<uint16_t>(port);
   if (const ConfigPair* pair = PairOf(p)) {
@@ -35,6 +41,7 @@ bool PortGuard::Allows(uint32_t port, bool write) const {
     bool dataPort = (p & 1) != 0;
     return !(write && dataPort && (pair->index == superio::kBaseHigh || pair->index == superio::kBaseLow));
   }
+  if (write && p == kTimerControlPort) return (value & kTimerChannelBits) == kTimerChannel2;
   for (uint16_t s : kSpeakerPorts) {
     if (p == s) return true;
   }
@@ -55,13 +62,22 @@ void PortGuard::Observe(uint16_t port, bool write, uint8_t value) {
       }
     } else if (value == superio::kExitKey) {
       pair->open = false;
+      pair->haveHigh = false;
     }
     return;
   }
-  if (write || !pair->open) return;
+  if (write) {
+    if (pair->index == superio::kLogicalDevice) pair->haveHigh = false;
+    return;
+  }
+  if (!pair->open) return;
   if (pair->index == superio::kBaseHigh) {
     pair->baseHigh = value;
-  } else if (pair->index == superio::kBaseLow) {
+    pair->haveHigh = true;
+  } else if (pair->index == superio::kBaseLow && pair->haveHigh) {
+    pair->haveHigh = false;
+    if (learned_) return;
+    learned_ = true;
     uint16_t base = static_cast<uint16_t>((pair->baseHigh << 8) | value);
     hwmIndexPort_ = base ? static_cast<uint16_t>(base | superio::kHwmIndexBits) : 0;
   }

@@ -21,6 +21,10 @@ constexpr uint32_t kSlowestCount = 1500;
 constexpr uint8_t kAllFansMask = 0x07;
 constexpr uint8_t kManualDutyAll = 0x3F;   // fans 1 to 3 manual, duty unit
 constexpr uint8_t kManualCountAll = 0x2A;  // fans 1 to 3 manual, speed unit
+// One fan's two-bit field in the fan-mode register: manual in the duty or the speed unit.
+constexpr uint8_t kFanField = regmap::kManualBit | regmap::kUnitBit;
+constexpr uint8_t kManualDutyField = regmap::kManualBit | regmap::kUnitBit;
+constexpr uint8_t kManualCountField = regmap::kManualBit;
 constexpr uint8_t kFullDutyByte = 0xFF;
 constexpr uint8_t kFaultTimeBit = 0x80;
 constexpr DWORD kSettleMs = 100;
@@ -59,14 +63,25 @@ bool SumCounts(uint32_t mask, uint32_t sums[kFanCount]) {
   return true;
 }
 
-// Full speed through the chip's manual mode. Only a mask of all three fans switches the
-// fan modes; the expected values of all three are written whatever the mask.
-bool DriveUp(uint32_t mask, uint8_t way) {
+// Full speed through the chip's manual mode, for the fans in mask. A mask of all three sets
+// the whole fan-mode register; any other mask switches only its own fans' fields, so the
+// other fans keep running as they were and their expected values are not touched.
+bool DriveUp(uint32_t mask, uint8_t way, uint8_t fanMode) {
   const bool duty = way == hwlib::kWayDuty;
-  if ((mask & 0xFF) == kAllFansMask && !WriteReg(IOData.mFanSpeedMode, duty ? kManualDutyAll : kManualCountAll)) {
-    return false;
+  if ((mask & 0xFF) == kAllFansMask) {
+    if (!WriteReg(IOData.mFanSpeedMode, duty ? kManualDutyAll : kManualCountAll)) return false;
+  } else if (mask & kAllFansMask) {
+    const uint8_t field = duty ? kManualDutyField : kManualCountField;
+    uint8_t mode = fanMode;
+    for (int fan = 1; fan <= kFanCount; ++fan) {
+      if (!InMask(mask, fan)) continue;
+      const int shift = regmap::FanFieldShift(fan);
+      mode = static_cast<uint8_t>((mode & ~(kFanField << shift)) | (field << shift));
+    }
+    if (!WriteReg(IOData.mFanSpeedMode, mode)) return false;
   }
   for (int fan = 1; fan <= kFanCount; ++fan) {
+    if (!InMask(mask, fan)) continue;
     const FanRegisters& f = *FanBlock(fan);
     if (duty ? !WriteReg(f.ExpectSPD_LSB, kFullDutyByte) : !WritePair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, 0)) {
       return false;
@@ -107,7 +122,7 @@ int Calibrate(const Style& style, uint16_t* counts[kFanCount]) {
     if (!ReadPair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, &expected[fan - 1])) return 0;
   }
 
-  if (!DriveUp(style.mask, style.way)) return 0;
+  if (!DriveUp(style.mask, style.way, fanMode)) return 0;
   Pause(kSpinUpMs);
   uint32_t sums[kFanCount] = {};
   if (!SumCounts(kAllFansMask, sums)) return 0;

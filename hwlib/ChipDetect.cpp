@@ -51,8 +51,20 @@ uint16_t ConfigWord(uint32_t port, uint8_t high, uint8_t low) {
   return static_cast<uint16_t>((h << 8) + l);
 }
 
-uint8_t ReadKey(const char* section, const char* key, int def, const char* file) {
-  return static_cast<uint8_t>(GetPrivateProfileIntA(section, key, def, file));
+// The map's values are bytes. One outside 0..255 is a mistake in the file, not a register
+// index to cut to 8 bits (260 would name register 4): a register counts as not named, the
+// settings that are values (the page, the switches, the table mode) keep their default.
+uint8_t ReadKey(const char* section, const char* key, int def, const char* file, bool isRegister) {
+  const int value = static_cast<int>(GetPrivateProfileIntA(section, key, def, file));
+  if (value >= 0 && value <= 0xFF) return static_cast<uint8_t>(value);
+  DebugTrace("IOSetting %s=%d is out of range 0..255, not used", key, value);
+  return isRegister ? 0 : static_cast<uint8_t>(def);
+}
+
+// Keys that hold a value rather than a register index.
+bool IsRegisterField(uint8_t IOData_t::*member) {
+  return member != &IOData_t::mHwMonitorPage && member != &IOData_t::mCPUTRedModeDetect &&
+         member != &IOData_t::mManualModeWay && member != &IOData_t::mFanTableMode;
 }
 
 // Chip 0x1210 comes in two variants; the one with bit 3 in its variant register has no
@@ -153,15 +165,11 @@ uint8_t RewriteSource(uint8_t m, uint8_t temperature) {
 int LoadIOSetting(uint16_t chipId, uint32_t configPort) {
   DebugTrace("LoadIOSetting  Entry");
   char file[256] = {};
-  const char* folder = hwlib::LibraryFolder();
-  if (snprintf(file, sizeof file, "%s\\IOSetting\\IOSetting.ini", folder) >= static_cast<int>(sizeof file)) {
-    DebugTrace("IOSetting path too long: %s\\IOSetting\\IOSetting.ini", folder);
-    return 1;
-  }
+  if (!hwlib::LibraryFile("IOSetting\\IOSetting.ini", file, sizeof file)) return 1;
   char section[8];
   snprintf(section, sizeof section, "%.4x", chipId);
   DebugTrace("wDeviceID = %s", section);
-  uint8_t page = ReadKey(section, "HWMonitorPage", 255, file);
+  uint8_t page = ReadKey(section, "HWMonitorPage", 255, file, false);
   if (page == 255) {
     DebugTrace("DeviceID ID ERROR!!!");
     return 1;
@@ -175,7 +183,7 @@ int LoadIOSetting(uint16_t chipId, uint32_t configPort) {
                (ConfigRead(configPort, superio::kVoltageStrap) & 0x80)) {
       field = 0;  // VIN3 is not wired on this board
     } else {
-      field = ReadKey(section, f.key, f.def, file);
+      field = ReadKey(section, f.key, f.def, file, IsRegisterField(f.member));
     }
     if (f.member == &IOData_t::mVBAT3VR && chipId == 0x1210) CheckVariant1210(configPort);
   }
@@ -183,7 +191,7 @@ int LoadIOSetting(uint16_t chipId, uint32_t configPort) {
     for (const regmap::FanField& f : regmap::kFanFields) {
       char key[48];
       snprintf(key, sizeof key, "Fan%d%s", n + 1, f.field);
-      IOData.mFan[n].*f.member = ReadKey(section, key, 0, file);
+      IOData.mFan[n].*f.member = ReadKey(section, key, 0, file, true);
     }
   }
   TraceIOData();
@@ -249,8 +257,10 @@ void DetectCPUTemperatureMode() {
       break;
     }
   }
-  if (rule.rewrite) {
-    const uint8_t mapping = IOData.mFan[0].TemperatureMapping;
+  // A map without fan 1's source register has nothing to rewrite: register 0 is the
+  // monitor's own configuration.
+  const uint8_t mapping = IOData.mFan[0].TemperatureMapping;
+  if (rule.rewrite && mapping) {
     uint8_t m;
     if (!ReadHwm(mapping, &m)) return;
     if (!WriteHwm(mapping, RewriteSource(m, IOData.mTemperature1))) return;

@@ -16,16 +16,16 @@ DWORD PlatformId() {
 }
 
 // The folder of this DLL, not the current directory: a caller with another current
-// directory must not make the library install some other kernel driver.
+// directory must not make the library install some other kernel driver. Empty when it
+// cannot be learned; the load then fails.
 void ModuleFolder(HINSTANCE instance, char* folder, DWORD size) {
   DWORD n = GetModuleFileNameA(instance, folder, size);
-  if (n == 0 || n >= size) {
-    // Unknown or cut short: an empty folder finds nothing, a cut one is too long to use.
-    if (n == 0) folder[0] = '\0';
-    folder[size - 1] = '\0';
-    return;
+  char* slash = n > 0 && n < size ? strrchr(folder, '\\') : nullptr;
+  if (slash) {
+    *slash = '\0';
+  } else {
+    folder[0] = '\0';
   }
-  if (char* slash = strrchr(folder, '\\')) *slash = '\0';
 }
 
 }  // namespace

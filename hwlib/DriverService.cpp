@@ -83,7 +83,19 @@ void ShutdownDriver() {
 namespace hwlib {
 
 void SetLibraryFolder(const char* folder) { snprintf(g_folder, sizeof g_folder, "%s", folder); }
-const char* LibraryFolder() { return g_folder; }
+
+bool LibraryFile(const char* relative, char* path, size_t size) {
+  // Without its own folder the library would look at the root of the current drive.
+  if (!g_folder[0]) {
+    DebugTrace("Cannot learn the library's folder to find %s", relative);
+    return false;
+  }
+  if (snprintf(path, size, "%s\\%s", g_folder, relative) >= static_cast<int>(size)) {
+    DebugTrace("Path too long: %s\\%s", g_folder, relative);
+    return false;
+  }
+  return true;
+}
 
 namespace {
 
@@ -96,10 +108,7 @@ bool LoadSequence() {
   StopDriverService(harlox::kServiceName);
   RemoveDriverService(harlox::kServiceName);
   char path[kPathBuffer] = {};
-  if (snprintf(path, sizeof path, "%s\\Harlox.SYS", g_folder) >= static_cast<int>(sizeof path)) {
-    DebugTrace("Driver path too long: %s\\Harlox.SYS", g_folder);
-    return false;
-  }
+  if (!LibraryFile("Harlox.SYS", path, sizeof path)) return false;
   if (!InstallDriverService(harlox::kServiceName, path)) {
     DebugTrace("Cann't install Driver");
     return false;

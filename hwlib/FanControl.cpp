@@ -109,7 +109,8 @@ int __cdecl SetLPCFanFolowTemperatureMode(int fan, int source) {
   if (!f) return 1;
   uint8_t m;
   if (!ReadReg(f->TemperatureMapping, &m)) return 0;
-  return WriteReg(f->TemperatureMapping, static_cast<uint8_t>((m & 0xFC) | (source & 0xFF))) ? 1 : 0;
+  // The source field is bits 1..0; a larger source must not reach bit 7 or the others.
+  return WriteReg(f->TemperatureMapping, static_cast<uint8_t>((m & ~kFieldMask) | (source & kFieldMask))) ? 1 : 0;
 }
 
 int __cdecl SetLPCFanExpectSpeed(int fan, unsigned int value) {
@@ -189,15 +190,15 @@ int __cdecl GetBiosFanAndTemperValue(int fan, int* b1, int* b2, int* b3, int* b4
                                      int* s4, int* s5) {
   DebugTrace("GetBiosFanAndTemperValue  Entry");
   if (const FanRegisters* f = FanBlock(fan)) {
-    // The whole table whatever the table mode.
+    // The whole table whatever the table mode. A register the map does not name reads as 0
+    // (a reduced-table chip has no Bound3/4 or SP4/5); the named ones are read all the same.
     int* const bounds[] = {b1, b2, b3, b4};
     int* const sections[] = {s1, s2, s3, s4, s5};
     for (int i = 0; i < regmap::kBoundCount + regmap::kSectionCount; ++i) {
       const bool bound = i < regmap::kBoundCount;
-      uint8_t v;
-      if (!ReadReg(bound ? f->*regmap::kBoundFields[i] : f->*regmap::kSectionFields[i - regmap::kBoundCount], &v)) {
-        return 0;
-      }
+      const uint8_t index = bound ? f->*regmap::kBoundFields[i] : f->*regmap::kSectionFields[i - regmap::kBoundCount];
+      uint8_t v = 0;
+      if (index && !ReadReg(index, &v)) return 0;
       *(bound ? bounds[i] : sections[i - regmap::kBoundCount]) = v;
     }
   }

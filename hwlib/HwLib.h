@@ -57,8 +57,11 @@ namespace hwlib {
 // trailing backslash): the driver file and the register map are found there.
 BOOL LibraryEntry(DWORD reason, DWORD platformId, const char* folder);
 
-// The folder the register map is read from (set by the load; tests may set it directly).
+// The folder the driver and the register map are found in (set by the load; tests may set
+// it directly).
 void SetLibraryFolder(const char* folder);
-const char* LibraryFolder();
+// `relative` in the library's folder; false, with a trace, when the folder is unknown or the
+// path does not fit `size`.
+bool LibraryFile(const char* relative, char* path, size_t size);
 
 }  // namespace hwlib

@@ -10,6 +10,9 @@ constexpr uint16_t kTimerChannel2Port = 0x42;
 constexpr uint16_t kTimerControlPort = 0x43;
 constexpr uint16_t kSpeakerPort = 0x61;
 constexpr uint32_t kTimerClockHz = 1193182;
+// A neighbour in configuration space: the first serial port, whose base any caller may read.
+constexpr uint8_t kSerialDevice = 0x01;
+constexpr uint16_t kSerialBase = 0x03F8;
 }  // namespace
 
 Scenario DefaultScenario(uint16_t chipId) {
@@ -177,6 +180,10 @@ uint8_t Chip::ReadConfig() {
   if (ldn == scenario_.hwmPage) {
     if (configIndex_ == superio::kBaseHigh) return static_cast<uint8_t>(hwmBase_ >> 8);
     if (configIndex_ == superio::kBaseLow) return static_cast<uint8_t>(hwmBase_);
+  }
+  if (ldn == kSerialDevice) {
+    if (configIndex_ == superio::kBaseHigh) return static_cast<uint8_t>(kSerialBase >> 8);
+    if (configIndex_ == superio::kBaseLow) return static_cast<uint8_t>(kSerialBase);
   }
   if (ldn == superio::kVariantDevice) {
     if (configIndex_ == superio::kVariantMode) return variantMode_;

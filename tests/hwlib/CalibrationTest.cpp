@@ -169,10 +169,11 @@ TEST_F(Calibration, SelectedFansDriveUpByTheMapsWay) {
        {"w a4=03", "w a5=84", "w b4=05", "w b5=db", "w c4=01", "w c5=f4"}, 900, 1499, 500},
       {0x1010, 7, {"w 96=2a", "w a2=00", "w a3=00", "w b2=00", "w b3=00", "w c2=00", "w c3=00"},
        {"w a4=03", "w a5=84", "w b4=05", "w b5=db", "w c4=01", "w c5=f4"}, 900, 1499, 500},
-      // Any other mask leaves the fan modes alone: the fans stay on their table at 40 %.
-      {0x1007, 2, {"w a3=ff", "w b3=ff", "w c3=ff"}, {"w b4=03", "w b5=ff"}, kUnset, 0x03FF, kUnset},
-      {0x1010, 0x102, {"w a2=00", "w a3=00", "w b2=00", "w b3=00", "w c2=00", "w c3=00"}, {"w b4=03", "w b5=ff"},
-       kUnset, 0x03FF, kUnset},
+      // Any other mask drives only its own fans to full speed; the others stay on their table.
+      {0x1007, 2, {"w 96=1d", "w b3=ff"}, {"w b4=05", "w b5=db"}, kUnset, 1499, kUnset},
+      {0x1010, 0x102, {"w 96=19", "w b2=00", "w b3=00"}, {"w b4=05", "w b5=db"}, kUnset, 1499, kUnset},
+      {0x1007, 5, {"w 96=37", "w a3=ff", "w c3=ff"}, {"w a4=03", "w a5=84", "w c4=01", "w c5=f4"}, 900, kUnset,
+       500},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << std::hex << r.chip << " mask " << r.mask);

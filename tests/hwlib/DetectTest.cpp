@@ -104,3 +104,20 @@ TEST_F(Detect, AFailedReadEndsItSilentlyKeepingWhatWasSet) {
   EXPECT_FALSE(Traced());
   EXPECT_EQ(chip().HwmRegister(kMapping), 0xFF);
 }
+
+// A map that names no source register for fan 1: the detection still picks the CPU sensor
+// (and clears 0x9C on 0x1001), but never touches register 0, the monitor's configuration.
+TEST_F(Detect, WithoutFanOneSourceRegisterNothingIsRewritten) {
+  for (uint16_t chipId : {0x1007, 0x1001}) {
+    SCOPED_TRACE(testing::Message() << std::hex << chipId);
+    Arrange(chipId, 0x00);
+    IOData.mFan[0].TemperatureMapping = 0;
+    chip().SetHwmRegister(0x00, 0x5A);
+    DetectCPUTemperatureMode();
+    EXPECT_EQ(IOData.mTemperature1, 0x72);
+    for (const std::string& access : RegisterLog()) EXPECT_NE(access.substr(2, 2), "00") << access;
+    EXPECT_EQ(chip().HwmRegister(0x00), 0x5A);
+    EXPECT_EQ(chip().HwmRegister(0x9C), chipId == 0x1001 ? 0 : 0x55);
+    EXPECT_TRUE(Traced());
+  }
+}

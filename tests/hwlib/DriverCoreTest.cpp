@@ -33,11 +33,12 @@ class DriverCore : public ::testing::Test {
   }
   harlox::Result Read(uint32_t port) { return Request(harlox::kReadPort, port); }
   harlox::Result Write(uint32_t port, uint8_t value) { return Request(harlox::kWritePort, port, value); }
-  void ReadBase() {
+  // Reads logical device `device`'s base, as the library's probe reads the monitor's.
+  void ReadBase(uint8_t device = 0x04) {
     Write(0x4E, 0x87);
     Write(0x4E, 0x87);
     Write(0x4E, 0x07);
-    Write(0x4F, 0x04);
+    Write(0x4F, device);
     Write(0x4E, 0x60);
     Read(0x4F);
     Write(0x4E, 0x61);
@@ -87,6 +88,64 @@ TEST_F(DriverCore, RefusesMovingABaseThroughTheConfigurationPorts) {
   Write(0x4E, 0xAA);
   Write(0x2E, 0x61);
   EXPECT_EQ(Write(0x2F, 0x00), Result::kRefused);
+}
+
+// The window is learned once, from the first base read after the start (0x60 then 0x61 of
+// one device); nothing a caller reads later moves it.
+TEST_F(DriverCore, TheMonitorsWindowIsLearnedOnceAndStays) {
+  struct Step {
+    const char* what;
+    uint8_t device;
+  };
+  ReadBase(0x01);  // whichever device the first read asks for: here the serial port
+  EXPECT_EQ(guard.HwmIndexPort(), 0x3FD);
+  guard.Reset();
+
+  // A device switch between the two halves is no base read.
+  Write(0x4E, 0x87);
+  Write(0x4E, 0x87);
+  Write(0x4E, 0x07);
+  Write(0x4F, 0x04);
+  Write(0x4E, 0x60);
+  Read(0x4F);
+  Write(0x4E, 0x07);
+  Write(0x4F, 0x01);
+  Write(0x4E, 0x61);
+  Read(0x4F);
+  EXPECT_EQ(guard.HwmIndexPort(), 0);
+
+  const Step steps[] = {{"the monitor's base", 0x04}, {"the serial port's base", 0x01},
+                        {"the monitor's base again", 0x04}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    ReadBase(s.device);
+    EXPECT_EQ(guard.HwmIndexPort(), 0x295);
+    for (uint32_t port : {0x295, 0x296}) EXPECT_EQ(Read(port), Result::kOk) << port;
+    for (uint32_t port : {0x3FD, 0x3FE}) EXPECT_EQ(Read(port), Result::kRefused) << port;
+  }
+  // Until the driver starts again.
+  guard.Reset();
+  ReadBase(0x01);
+  EXPECT_EQ(guard.HwmIndexPort(), 0x3FD);
+}
+
+// Port 0x43 takes control words for timer channel 2 only: the speaker's. Channel 0 is the
+// system timer; channel 1 and the read-back command are no business of ours.
+TEST_F(DriverCore, TimerControlWordsReachOnlyChannelTwo) {
+  struct Row {
+    uint8_t word;
+    Result result;
+  };
+  const Row rows[] = {{0xB6, Result::kOk},      {0x80, Result::kOk},      {0x36, Result::kRefused},
+                      {0x00, Result::kRefused}, {0x76, Result::kRefused}, {0x40, Result::kRefused},
+                      {0xC2, Result::kRefused}, {0xFE, Result::kRefused}};
+  for (const Row& r : rows) {
+    const uint32_t before = chip.LogTotal();
+    EXPECT_EQ(Write(0x43, r.word), r.result) << std::hex << int(r.word);
+    EXPECT_EQ(chip.LogTotal() - before, r.result == Result::kOk ? 1u : 0u) << std::hex << int(r.word);
+  }
+  EXPECT_EQ(Read(0x43), Result::kOk);
+  EXPECT_EQ(Write(0x42, 0x29), Result::kOk);
 }
 
 TEST_F(DriverCore, ReadsReplyTheByteAndFailuresChangeNothing) {

@@ -219,6 +219,32 @@ TEST_F(FanControl, FailedTableAccessEndsWithoutTheLeaveTrace) {
   EXPECT_EQ(StepTraces(), (Lines{"SetBiosFanAndTemperValue  Entry", "GetBiosFanAndTemperValue  Entry"}));
 }
 
+// A reduced-table chip's map names no Bound3/4 and no SP4/5: those read as 0, the rest of the
+// table is read all the same, and register 0 is never touched.
+TEST_F(FanControl, TableReadOfAReducedMapGivesZeroForWhatItDoesNotName) {
+  for (int fan = 1; fan <= 3; ++fan) {
+    FanRegisters& f = IOData.mFan[fan - 1];
+    f.Bound3Temperature = f.Bound4Temperature = f.SectionSP4 = f.SectionSP5 = 0;
+  }
+  IOData.mFanTableMode = 23;
+  EXPECT_EQ(SetBiosFanAndTemperValue(1, 60, 40, 30, 20, 255, 128, 64, 32, 16), 1);
+  ClearRecords();
+  int out[9];
+  for (int& o : out) o = -1;
+  EXPECT_EQ(GetBiosFanAndTemperValue(1, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6], &out[7],
+                                     &out[8]),
+            1);
+  EXPECT_EQ(std::vector<int>(out, out + 9), (std::vector<int>{60, 40, 0, 0, 255, 128, 64, 0, 0}));
+  EXPECT_EQ(RegisterLog(), (Lines{"r a6", "r a7", "r aa", "r ab", "r ac"}));
+  EXPECT_EQ(StepTraces(), (Lines{"GetBiosFanAndTemperValue  Entry", "GetBiosFanAndTemperValue  Leave"}));
+
+  // A named register that fails still fails the call.
+  chip().FailRequest(6);  // SP1's data request
+  EXPECT_EQ(GetBiosFanAndTemperValue(1, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6], &out[7],
+                                     &out[8]),
+            0);
+}
+
 TEST_F(FanControl, FanTypeAndTemperatureSourceMasks) {
   struct Row {
     int fan, mode;
@@ -238,6 +264,13 @@ TEST_F(FanControl, FanTypeAndTemperatureSourceMasks) {
   Arrange(0xBF, 0xFF);
   EXPECT_EQ(SetLPCFanFolowTemperatureMode(2, 1), 1);
   EXPECT_EQ(RegisterLog(), (Lines{"r bf", "w bf=fd"}));
+  // The source replaces bits 1..0 only, whatever its size.
+  const int sources[][2] = {{0, 0x80}, {3, 0x83}, {4, 0x80}, {5, 0x81}, {0x87, 0x83}, {-1, 0x83}};
+  for (const auto& s : sources) {
+    Arrange(0xBF, 0x80);
+    EXPECT_EQ(SetLPCFanFolowTemperatureMode(2, s[0]), 1);
+    EXPECT_EQ(chip().HwmRegister(0xBF), s[1]) << s[0];
+  }
   ClearRecords();
   EXPECT_EQ(SetLPCFanFolowTemperatureMode(4, 1), 1);
   EXPECT_TRUE(PortLog().empty());

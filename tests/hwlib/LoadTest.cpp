@@ -140,8 +140,28 @@ TEST_F(Harness, ADriverPathBeyondTheBufferFailsTheLoadWithoutOverflow) {
   EXPECT_FALSE(hwlib::LibraryEntry(DLL_PROCESS_ATTACH, kNt, ("C:\\" + deep).c_str()));
   Lines steps = StepTraces();
   ASSERT_EQ(steps.size(), 1u);
-  EXPECT_EQ(steps[0].rfind("Driver path too long: C:\\ddd", 0), 0u);
+  EXPECT_EQ(steps[0].rfind("Path too long: C:\\ddd", 0), 0u);
   EXPECT_TRUE(std::find(services_.calls.begin(), services_.calls.end(), "Create") == services_.calls.end());
+}
+
+// GetModuleFileName failing leaves no folder: the load fails rather than look for the driver
+// and the register map at the root of the current drive.
+TEST_F(Harness, WithoutItsOwnFolderTheLoadFailsAndInstallsNothing) {
+  for (const char* folder : {"", static_cast<const char*>(nullptr)}) {
+    ClearRecords();
+    services_.calls.clear();
+    EXPECT_FALSE(hwlib::LibraryEntry(DLL_PROCESS_ATTACH, kNt, folder));
+    EXPECT_EQ(StepTraces(), Lines{"Cannot learn the library's folder to find Harlox.SYS"});
+    EXPECT_TRUE(std::find(services_.calls.begin(), services_.calls.end(), "Create") == services_.calls.end());
+    EXPECT_TRUE(PortLog().empty());
+    EXPECT_EQ(transport_.opens, 0);
+  }
+  // Nor is the map read from there by a later detection.
+  hDevice = reinterpret_cast<HANDLE>(0x4C);
+  ClearRecords();
+  EXPECT_EQ(GetLPCHarloxICExistInfo(), 0);
+  EXPECT_EQ(StepTraces(), (Lines{"VendorID =0x1934", "LoadIOSetting  Entry",
+                                 "Cannot learn the library's folder to find IOSetting\\IOSetting.ini"}));
 }
 
 // Each failing step of the load: its trace lines and what remains afterwards.

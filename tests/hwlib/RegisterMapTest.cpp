@@ -13,20 +13,40 @@ namespace {
 bool SameMap(const IOData_t& a, const IOData_t& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
-TEST_F(Harness, MapValuesKeepTheirLowByteAndPage511Refuses) {
-  WriteMap("[1007]\r\nHWMonitorPage=260\r\nVCC3V=300\r\n");
+// A value outside a byte is a mistake in the file: cut to 8 bits it would name another
+// register (300 -> 44), so it names none, with a trace naming the key.
+TEST_F(Harness, MapValuesOutsideAByteNameNoRegister) {
+  WriteMap("[1007]\r\nHWMonitorPage=4\r\nVCC3V=300\r\nVin1=255\r\nConfigRegister=-1\r\nFan2SectionSP4=260\r\n"
+           "FanTableMode=301\r\n");
   ProbeChip();
-  EXPECT_EQ(IOData.mHwMonitorPage, 4);
-  EXPECT_EQ(IOData.mVcc3VR, 44);
+  EXPECT_EQ(IOData.mVcc3VR, 0);
+  EXPECT_EQ(IOData.mVin1R, 255);
+  EXPECT_EQ(IOData.mConfigRegister, 0);
+  EXPECT_EQ(IOData.mFan[1].SectionSP4, 0);
+  EXPECT_EQ(IOData.mFanTableMode, 45);  // a value, not a register: its default
+  Lines outOfRange;
+  for (const std::string& l : StepTraces()) {
+    if (l.find("out of range") != std::string::npos) outOfRange.push_back(l);
+  }
+  EXPECT_EQ(outOfRange, (Lines{"IOSetting ConfigRegister=-1 is out of range 0..255, not used",
+                               "IOSetting VCC3V=300 is out of range 0..255, not used",
+                               "IOSetting FanTableMode=301 is out of range 0..255, not used",
+                               "IOSetting Fan2SectionSP4=260 is out of range 0..255, not used"}));
 
-  WriteMap("[1007]\r\nHWMonitorPage=511\r\nVCC3V=7\r\n");
-  const IOData_t before = IOData;
-  ClearRecords();
-  EXPECT_EQ(ProbeLPCChip(), 0);
-  EXPECT_TRUE(SameMap(IOData, before));
-  EXPECT_EQ(StepTraces(), (Lines{"VendorID =0x1934", "LoadIOSetting  Entry", "wDeviceID = 1007", "DeviceID ID ERROR!!!"}));
-  EXPECT_EQ(BaseAddress, 0u);
-  EXPECT_FALSE(chip().InConfigMode());
+  // A page outside a byte refuses the chip, as 255 does.
+  for (const char* page : {"260", "511"}) {
+    SCOPED_TRACE(page);
+    WriteMap(std::string("[1007]\r\nHWMonitorPage=") + page + "\r\nVCC3V=7\r\n");
+    const IOData_t before = IOData;
+    ClearRecords();
+    EXPECT_EQ(ProbeLPCChip(), 0);
+    EXPECT_TRUE(SameMap(IOData, before));
+    EXPECT_EQ(StepTraces(), (Lines{"VendorID =0x1934", "LoadIOSetting  Entry", "wDeviceID = 1007",
+                                   std::string("IOSetting HWMonitorPage=") + page + " is out of range 0..255, not used",
+                                   "DeviceID ID ERROR!!!"}));
+    EXPECT_EQ(BaseAddress, 0u);
+    EXPECT_FALSE(chip().InConfigMode());
+  }
 }
 
 TEST_F(Harness, ASectionWithOnlyThePageLoadsTheDefaults) {

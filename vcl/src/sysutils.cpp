@@ -245,6 +245,12 @@ String FloatToStrF(double value, TFloatFormat format, int precision, int digits)
   return WithSeparator(s);
 }
 
+int32_t TruncToInt32(double value) {
+  // Both bounds exact in double: everything in (-2^31 - 1, 2^31) truncates into range.
+  if (!(value > -2147483649.0 && value < 2147483648.0)) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
 String Format(const char* format, ...) {
   va_list args;
   va_start(args, format);

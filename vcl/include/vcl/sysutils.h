@@ -118,6 +118,10 @@ VCL_DECLARE_EXCEPTION(EFormFileError, Exception);
 extern char DecimalSeparator;
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+// The same formats under the names the string-conversion unit gives them.
+typedef TFloatFormat TStringFloatFormat;
+constexpr TStringFloatFormat sffGeneral = ffGeneral, sffExponent = ffExponent, sffFixed = ffFixed,
+                             sffNumber = ffNumber, sffCurrency = ffCurrency;
 
 String IntToStr(int value);
 String IntToStr(long long value);
@@ -130,6 +134,8 @@ bool TryStrToFloat(const String& text, double& value);
 double StrToFloatDef(const String& text, double defaultValue);
 String FloatToStr(double value);
 String FloatToStrF(double value, TFloatFormat format, int precision, int digits);
+// A float cut toward zero; NaN and values outside 32 bits give INT_MIN, as the x86 conversion does.
+int32_t TruncToInt32(double value);
 String Format(const char* format, ...) __attribute__((format(gnu_printf, 1, 2)));
 String Trim(const String& text);
 String TrimLeft(const String& text);
