@@ -57,10 +57,8 @@ object AboutForm: TAboutForm
     Top = 96
     Width = 28
     Height = 25
-    Hint = 'Close'
     Flat = True
     Glyph.Resource = 'AboutForm_AboutCloseSpeedButton'
-    ShowHint = True
     OnClick = AboutCloseSpeedButtonClick
   end
 end
