@@ -10,11 +10,15 @@ namespace {
 unsigned long LookUps = 0;
 }  // namespace
 
-HMODULE LoadVelmoraLibrary() {
+HMODULE LoadVelmoraLibraryReference() {
   // ExeDir is set before any load; the fallback only keeps a bare name off the search path.
   String folder = ExeDir.IsEmpty() ? ExtractFilePath(ParamStr0()) : ExeDir;
   String path = folder + "Velmora.dll";
-  LibHandle = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  return LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+HMODULE LoadVelmoraLibrary() {
+  LibHandle = LoadVelmoraLibraryReference();
   return LibHandle;
 }
 

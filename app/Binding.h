@@ -28,6 +28,9 @@ extern HMODULE LibHandle;
 // path, so that no other copy of that name can be loaded into this administrator process.
 // Each load adds a reference and stores the result in LibHandle (nullptr when it fails).
 HMODULE LoadVelmoraLibrary();
+// The same load without touching LibHandle: a reference of the caller's own, which the caller
+// gives back with FreeLibrary.
+HMODULE LoadVelmoraLibraryReference();
 // Gives back one reference and clears LibHandle.
 void ReleaseVelmoraLibrary();
 

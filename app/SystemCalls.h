@@ -12,7 +12,11 @@ class SystemCalls {
   virtual ~SystemCalls() = default;
 
   // --- Shutdown (the case-open warning) ---
-
+  // Each answers as the Windows call does, with the last error set on failure.
+  virtual BOOL OpenToken(HANDLE process, DWORD access, HANDLE* token) = 0;
+  virtual BOOL LookupPrivilege(const char* system, const char* name, LUID* luid) = 0;
+  virtual BOOL AdjustPrivileges(HANDLE token, TOKEN_PRIVILEGES* state) = 0;
+  virtual BOOL ShutDownSystem(UINT flags, DWORD reason) = 0;
 
   // --- Notification area, cursor and autostart (the window chrome) ---
   // The shell's notify-icon call: NIM_ADD, NIM_MODIFY or NIM_DELETE; true when accepted.

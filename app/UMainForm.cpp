@@ -601,9 +601,6 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
   ClearMessageList();
 }
 
-// The case-open watch's handlers do nothing yet.
-void TMainForm::CaseOpenClick(TObject* /*Sender*/) {}
-void TMainForm::CaseOpenTimeTimer(TObject* /*Sender*/) {}
 
 
 // ---- Life cycle

@@ -427,7 +427,6 @@ public:
     void ConvertDegreeSpeedButtonClick(TObject* Sender);
     void ConvertRpmTypeSpeedButtonClick(TObject* Sender);
     // Page TempFanThresholdPage
-    void CaseOpenClick(TObject* Sender);
     void BeepAlarmClick(TObject* Sender);
     void PCBeepClick(TObject* Sender);
     void SmartClick(TObject* Sender);
@@ -442,7 +441,6 @@ public:
     void StampTimerTimer(TObject* Sender);
     void DogEyesTimerTimer(TObject* Sender);
     void MsgChangeTimerTimer(TObject* Sender);
-    void CaseOpenTimeTimer(TObject* Sender);
 
     // Start-up (UMainForm.cpp)
     void ShowCPUInfo();
@@ -589,6 +587,12 @@ public:
     void StartUpSpeedButtonClick(TObject* Sender);
     void ShowStartUpGlyph(bool on);
 
+    // Case-open watch (MainFormCaseOpen.cpp)
+    void CaseOpenClick(TObject* Sender);
+    void CaseOpenTimeTimer(TObject* Sender);
+    // Adds bits to CaseOpenState; needs no window, so the password window calls it directly.
+    static void SetCaseOpenFromStatus(int bits);
+
     // The restore request of a second start, power broadcasts and the tray icon's callback
     // go to their handlers and no further.
     BEGIN_MESSAGE_MAP
@@ -644,3 +648,9 @@ extern TBitmap* FanDisplayGlyph;
 // Fan modes (MainFormFanModes.cpp)
 extern bool SmartFirstCall;   // the next SmartClick is the first outside BIOS-function mode
 extern bool FanManualHeld[3];  // fan 1..3 put in manual mode on purpose (Smart off, setting dialog)
+
+// Case-open watch (MainFormCaseOpen.cpp): what the password left for this run. Bits are only
+// added and never stored, so every run starts watching again.
+constexpr int kCaseOpenIgnored = 2;
+constexpr int kCaseOpenDisabled = 4;
+extern int CaseOpenState;

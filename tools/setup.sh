@@ -9,7 +9,7 @@ PACKAGES=(
   wine wine64
   googletest
   xvfb xauth x11-utils imagemagick
-  fonts-liberation
+  fonts-liberation fonts-wine
 )
 
 missing=()

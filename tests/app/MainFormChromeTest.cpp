@@ -49,6 +49,15 @@ public:
   }
   HKEY RunKeyRoot() override { return HKEY_CURRENT_USER; }
   const char* RunKeyPath() override { return runPath.c_str(); }
+  // The shutdown is refused at its first step.
+  BOOL OpenToken(HANDLE, DWORD, HANDLE*) override { return Refuse(); }
+  BOOL LookupPrivilege(const char*, const char*, LUID*) override { return Refuse(); }
+  BOOL AdjustPrivileges(HANDLE, TOKEN_PRIVILEGES*) override { return Refuse(); }
+  BOOL ShutDownSystem(UINT, DWORD) override { return Refuse(); }
+  static BOOL Refuse() {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
 };
 
 class ChromeTest : public MainFormFixture {

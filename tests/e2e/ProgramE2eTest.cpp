@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -14,8 +15,12 @@
 #include "ScrollMessage.h"
 #include "E2eSupport.h"
 #include "MainWindowRun.h"
+#include "SharedRecords.h"
 #include "UMainForm.h"
 #include "support/CopyOver.h"
+#include "support/Capture.h"
+#include "Unit1.h"
+#include "Unit2.h"
 
 namespace {
 
@@ -174,6 +179,97 @@ TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
   EXPECT_EQ(clRed, strip->Font()->Color());
   SetDialogFunction(old);
   EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+}
+
+// The case-open watch on the simulated chip: the chip's latch is register 0x42 bit 0 and its
+// case-open beep register 0x41 bit 6 in the default chip's map.
+class CaseOpenE2e : public ProgramE2e {
+protected:
+  void SetUp() override {
+    ProgramE2e::SetUp();
+    // What a fresh run starts with: nothing ignored or disabled yet.
+    CaseOpenState = 0;
+    ASSERT_EQ("", simhost::StoreStartScenario(simhost::StartScenario{}));
+    TSettingsFile ini((HereFolder() / "Velmora.ini").string().c_str());
+    ini.WriteInt("Case_Open", "CaseOpenDisplay", 1);
+    ini.WriteInt("Case_Open", "CaseOpenStatus", 1);
+    ini.WriteInt("Fan_ControlMode", "PCBeepEnable", 1);
+    ini.WriteInt("Fan_ControlMode", "PCBeepAlarm", 1);
+    oldDialog_ = SetDialogFunction([this](TDialogRequest& r) {
+      dialogs.push_back(r.Text.str());
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    if (PasswordForm) PasswordForm->Free();
+    if (CaseOpenForm) CaseOpenForm->Free();
+    // Our handle on the device would keep the driver from stopping.
+    device.reset();
+    SetDialogFunction(oldDialog_);
+    ProgramE2e::TearDown();
+  }
+  // Starts the program, opens the case and waits for the warning.
+  void WarnAfterOpeningTheCase() {
+    Application->CreateForm(&MainForm);
+    MainForm->Show();
+    Pump(200);
+    ASSERT_TRUE(CaseOpenOn);
+    device = std::make_unique<simhost::Device>();
+    ASSERT_TRUE(device->IsOpen());
+    EXPECT_EQ(0x40, Register(0x41) & 0x40) << "the beep goes on with the watch and the speaker alarm";
+    ASSERT_TRUE(device->OpenCase());
+    DWORD start = GetTickCount();
+    while (!CaseOpenForm && GetTickCount() - start < 2000) Pump(10);
+    ASSERT_NE(nullptr, CaseOpenForm) << "no warning within two seconds";
+  }
+  // Ignore or Disable with the shipped default password; the warning then goes by itself.
+  // With a picture name, the main window with both windows over it is saved for a person to see.
+  void AnswerWithThePassword(bool disable, const char* picture = nullptr) {
+    if (disable) CaseOpenForm->DisableClick(CaseOpenForm->Disable);
+    else CaseOpenForm->IgnoreClick(CaseOpenForm->Ignore);
+    ASSERT_NE(nullptr, PasswordForm);
+    PasswordForm->passwordString->SetText("Velmora");
+    if (picture) {
+      for (TForm* form : {static_cast<TForm*>(CaseOpenForm), static_cast<TForm*>(PasswordForm)})
+        SetWindowPos(form->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+      Pump(300);
+      CaptureWindow(MainForm->Handle(), picture);
+    }
+    PasswordForm->OKButtonClick(PasswordForm->OKButton);
+    for (DWORD start = GetTickCount(); CaseOpenForm && GetTickCount() - start < 5000;) Pump(10);
+    EXPECT_EQ(nullptr, CaseOpenForm);
+    EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+  }
+  int Register(uint8_t index) {
+    uint8_t value = 0xEE;
+    EXPECT_TRUE(device && device->GetHwmRegister(index, &value));
+    return value;
+  }
+
+  std::unique_ptr<simhost::Device> device;
+  std::vector<std::string> dialogs;
+
+private:
+  TDialogFunction oldDialog_;
+};
+
+TEST_F(CaseOpenE2e, DisableClearsTheChipsLatchAndBeepAndNoWarningFollows) {
+  ASSERT_NO_FATAL_FAILURE(WarnAfterOpeningTheCase());
+  ASSERT_NO_FATAL_FAILURE(AnswerWithThePassword(true, "CaseOpenE2e_Password.bmp"));
+  EXPECT_EQ(0, Register(0x42) & 0x01);
+  EXPECT_EQ(0, Register(0x41) & 0x40);
+  Pump(1500);
+  EXPECT_EQ(nullptr, CaseOpenForm);
+  // The tear-down closes the program and finds no driver service left.
+}
+
+TEST_F(CaseOpenE2e, IgnoreLeavesTheLatchSetAndSilencesTheBeep) {
+  ASSERT_NO_FATAL_FAILURE(WarnAfterOpeningTheCase());
+  ASSERT_NO_FATAL_FAILURE(AnswerWithThePassword(false));
+  EXPECT_EQ(1, Register(0x42) & 0x01);
+  EXPECT_EQ(0, Register(0x41) & 0x40);
+  Pump(1500);
+  EXPECT_EQ(nullptr, CaseOpenForm);
 }
 
 // Windows of one process: its main window and a message box titled as the program.
