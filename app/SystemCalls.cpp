@@ -17,7 +17,10 @@ class WindowsSystemCalls : public SystemCalls {
   BOOL ShutDownSystem(UINT flags, DWORD reason) override { return ::ExitWindowsEx(flags, reason); }
 
   // --- Notification area, cursor and autostart ---
-
+  bool NotifyIcon(DWORD action, NOTIFYICONDATAA* data) override { return Shell_NotifyIconA(action, data) != FALSE; }
+  bool CursorPos(POINT* point) override { return GetCursorPos(point) != FALSE; }
+  HKEY RunKeyRoot() override { return HKEY_LOCAL_MACHINE; }
+  const char* RunKeyPath() override { return "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"; }
 
 };
 

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 class SystemCalls {
  public:
   virtual ~SystemCalls() = default;
@@ -17,7 +19,13 @@ class SystemCalls {
   virtual BOOL ShutDownSystem(UINT flags, DWORD reason) = 0;
 
   // --- Notification area, cursor and autostart (the window chrome) ---
-
+  // The shell's notify-icon call: NIM_ADD, NIM_MODIFY or NIM_DELETE; true when accepted.
+  virtual bool NotifyIcon(DWORD action, NOTIFYICONDATAA* data) = 0;
+  // The mouse cursor in screen coordinates; false when it cannot be read.
+  virtual bool CursorPos(POINT* point) = 0;
+  // Where the autostart value lives: a root key and a path below it (leading backslash).
+  virtual HKEY RunKeyRoot() = 0;
+  virtual const char* RunKeyPath() = 0;
 
 };
 

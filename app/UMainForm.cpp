@@ -9,6 +9,7 @@
 #include "LabelFit.h"
 #include "RegionFile.h"
 #include "SharedRecords.h"
+#include "USaveLoadForm.h"
 
 TMainForm* MainForm;
 
@@ -584,6 +585,7 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
 
   LibHandle = nullptr;
   DutyShowPercent = 1;
+  SaveLoadMode = 0;
   NowSetting.TempUnit = 1;
   NowSetting.Channel[0].Temp.Celsius[0] = 30;
   NowSetting.Channel[0].Temp.Celsius[1] = 30;
@@ -611,20 +613,6 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
   ClearMessageList();
 }
 
-// The handlers do nothing yet; their behaviour comes with the poll, the alarms, the editors,
-// the fan modes and the window chrome.
-void TMainForm::MainFormImageMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/,
-                                       TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
-void TMainForm::LogoImageMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
-                                 TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
-void TMainForm::NextPageSpeedButtonClick(TObject* /*Sender*/) {}
-void TMainForm::StartUpSpeedButtonClick(TObject* /*Sender*/) {}
-void TMainForm::CoreClockSubVelmoraBitBtnClick(TObject* /*Sender*/) {}
-void TMainForm::CoreClockAddVelmoraBitBtnClick(TObject* /*Sender*/) {}
-void TMainForm::MainFormMinVelmoraBitBtnClick(TObject* /*Sender*/) {}
-void TMainForm::MainFormCloseVelmoraBitBtnClick(TObject* /*Sender*/) {}
-void TMainForm::Show_VelmoraClick(TObject* /*Sender*/) {}
-void TMainForm::Close_VelmoraClick(TObject* /*Sender*/) {}
 
 
 // ---- Life cycle
@@ -923,9 +911,7 @@ void TMainForm::FormDestroy(TObject* /*Sender*/) {
   SetTrayIcon(2);
 }
 
-// ---- Start-up calls into other parts of the window
-
-void TMainForm::UpdateStartUpButton() {}
+// ---- The RPM/percent switch and the restore request
 
 void TMainForm::ConvertRpmTypeSpeedButtonClick(TObject* /*Sender*/) {
   ToggleFanDisplayMode();
@@ -948,13 +934,7 @@ void TMainForm::ToggleFanDisplayMode() {
   }
 }
 
-// No icon is ever added yet, so there is nothing to hand the shell.
-bool TMainForm::SetTrayIcon(int /*action*/) { return false; }
-
 // A second start asks the running window to come back.
 void TMainForm::WMSize(TMessage& Message) {
   if (Message.WParam == SIZE_RESTORED) Application->Restore();
 }
-
-void TMainForm::WMPowerBroadcast(TMessage& /*Message*/) {}
-void TMainForm::WMTrayNotify(TMessage& /*Message*/) {}

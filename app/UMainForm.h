@@ -424,11 +424,7 @@ public:
     void FormDestroy(TObject* Sender);
     void FormShow(TObject* Sender);
     // On the window, below the notebook
-    void MainFormImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void LogoImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void NextPageSpeedButtonClick(TObject* Sender);
     void ConvertDegreeSpeedButtonClick(TObject* Sender);
-    void StartUpSpeedButtonClick(TObject* Sender);
     void ConvertRpmTypeSpeedButtonClick(TObject* Sender);
     // Page TempFanThresholdPage
     void BeepAlarmClick(TObject* Sender);
@@ -442,15 +438,9 @@ public:
     void FanDetectButtonClick(TObject* Sender);
     void BiosModePictClick(TObject* Sender);
     // On the window, above the notebook; timers and tray menu
-    void CoreClockSubVelmoraBitBtnClick(TObject* Sender);
-    void CoreClockAddVelmoraBitBtnClick(TObject* Sender);
-    void MainFormMinVelmoraBitBtnClick(TObject* Sender);
-    void MainFormCloseVelmoraBitBtnClick(TObject* Sender);
     void StampTimerTimer(TObject* Sender);
     void DogEyesTimerTimer(TObject* Sender);
     void MsgChangeTimerTimer(TObject* Sender);
-    void Show_VelmoraClick(TObject* Sender);
-    void Close_VelmoraClick(TObject* Sender);
 
     // Start-up (UMainForm.cpp)
     void ShowCPUInfo();
@@ -464,14 +454,9 @@ public:
     void RestoreFanMaxCounts(TSettingsFile& ini);
     void ReadFanMaxima();
 
-    // Start-up calls into the window chrome; their bodies here do only what start-up needs
-    // until those are in place.
-    void UpdateStartUpButton();
+    // The RPM/percent switch and the restore request of a second start.
     void ToggleFanDisplayMode();
-    bool SetTrayIcon(int action);
     void WMSize(TMessage& Message);
-    void WMPowerBroadcast(TMessage& Message);
-    void WMTrayNotify(TMessage& Message);
 
     // Settings loaders (MainFormLoaders.cpp)
     void LoadFanEnable();
@@ -579,6 +564,29 @@ public:
     void SetRpmModeButton();
     void SetPercentModeButton();
 
+    // Notification area, minimise and power (MainFormTray.cpp)
+    void MainFormCloseVelmoraBitBtnClick(TObject* Sender);
+    void MainFormMinVelmoraBitBtnClick(TObject* Sender);
+    void Show_VelmoraClick(TObject* Sender);
+    void Close_VelmoraClick(TObject* Sender);
+    // Action 0 add, 1 modify (icon and tip), 2 delete; true when the shell accepted it.
+    bool SetTrayIcon(int action);
+    void WMTrayNotify(TMessage& Message);
+    void WMPowerBroadcast(TMessage& Message);
+    void ResumeFanControl();
+
+    // Window chrome: drag, pages, logo, core clock and autostart (MainFormChrome.cpp)
+    void MainFormImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void NextPageSpeedButtonClick(TObject* Sender);
+    void LogoImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void CoreClockAddVelmoraBitBtnClick(TObject* Sender);
+    void CoreClockSubVelmoraBitBtnClick(TObject* Sender);
+    // Direction 1 up, 0 down.
+    void SetCoreVID(int direction);
+    void UpdateStartUpButton();
+    void StartUpSpeedButtonClick(TObject* Sender);
+    void ShowStartUpGlyph(bool on);
+
     // Case-open watch (MainFormCaseOpen.cpp)
     void CaseOpenClick(TObject* Sender);
     void CaseOpenTimeTimer(TObject* Sender);
@@ -637,11 +645,12 @@ AlarmSoundFunction SetAlarmSoundFunction(AlarmSoundFunction f);
 extern TBitmap* StartUpGlyph;     // scratch glyphs taken from the image list
 extern TBitmap* FanDisplayGlyph;
 
+// Fan modes (MainFormFanModes.cpp)
+extern bool SmartFirstCall;   // the next SmartClick is the first outside BIOS-function mode
+extern bool FanManualHeld[3];  // fan 1..3 put in manual mode on purpose (Smart off, setting dialog)
+
 // Case-open watch (MainFormCaseOpen.cpp): what the password left for this run. Bits are only
 // added and never stored, so every run starts watching again.
 constexpr int kCaseOpenIgnored = 2;
 constexpr int kCaseOpenDisabled = 4;
 extern int CaseOpenState;
-// Fan modes (MainFormFanModes.cpp)
-extern bool SmartFirstCall;   // the next SmartClick is the first outside BIOS-function mode
-extern bool FanManualHeld[3];  // fan 1..3 put in manual mode on purpose (Smart off, setting dialog)

@@ -12,6 +12,98 @@ object SaveLoadForm: TSaveLoadForm
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
+  OnShow = FormShow
   PixelsPerInch = 96
   TextHeight = 13
+  object Panel1: TPanel
+    Left = 8
+    Top = 8
+    Width = 273
+    Height = 243
+    BevelOuter = bvLowered
+    TabOrder = 0
+    object Image1: TImage
+      Left = 1
+      Top = 1
+      Width = 271
+      Height = 241
+      Picture.Resource = 'SaveLoadForm_Image1'
+      Stretch = True
+    end
+    object SaveLoadBitBtn1: TBitBtn
+      Left = 8
+      Top = 8
+      Width = 257
+      Height = 39
+      Caption = 'File1'
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -16
+      Font.Name = 'Arial'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 0
+      OnClick = SaveLoadBitBtn1Click
+    end
+    object SaveLoadBitBtn2: TBitBtn
+      Left = 8
+      Top = 55
+      Width = 257
+      Height = 39
+      Caption = 'File2'
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -16
+      Font.Name = 'Arial'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 1
+      OnClick = SaveLoadBitBtn2Click
+    end
+    object SaveLoadBitBtn3: TBitBtn
+      Left = 8
+      Top = 102
+      Width = 257
+      Height = 39
+      Caption = 'File3'
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -16
+      Font.Name = 'Arial'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 2
+      OnClick = SaveLoadBitBtn3Click
+    end
+    object SaveLoadBitBtn4: TBitBtn
+      Left = 8
+      Top = 149
+      Width = 257
+      Height = 39
+      Caption = 'File4'
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -16
+      Font.Name = 'Arial'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 3
+      OnClick = SaveLoadBitBtn4Click
+    end
+    object SaveLoadBitBtn5: TBitBtn
+      Left = 8
+      Top = 196
+      Width = 257
+      Height = 39
+      Caption = 'File5'
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -16
+      Font.Name = 'Arial'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 4
+      OnClick = SaveLoadBitBtn5Click
+    end
+  end
 end

@@ -78,6 +78,11 @@ public:
     return TRUE;
   }
   bool TokenClosed() const { return token && !GetHandleInformation(token, nullptr) ; }
+  // The window chrome's calls: no shell icon, no cursor, an autostart key that does not exist.
+  bool NotifyIcon(DWORD, NOTIFYICONDATAA*) override { return false; }
+  bool CursorPos(POINT*) override { return false; }
+  HKEY RunKeyRoot() override { return HKEY_CURRENT_USER; }
+  const char* RunKeyPath() override { return "\\Software\\VelmoraCaseOpenTest\\NoRun"; }
 
 private:
   static BOOL Fail(DWORD error) {

@@ -422,6 +422,49 @@ TEST_F(GuiTest, TheTabKeyMovesTheFocusInTabOrder) {
   EXPECT_TRUE(TestForm->BitBtn->Focused());
 }
 
+TEST_F(GuiTest, APopupMenuOffersItsVisibleItemsAndRunsTheChosenOne) {
+  TPopupMenu* menu = TestForm->Popup;
+  TMenuItem* show = menu->Items()->Items(0);
+  TMenuItem* close = menu->Items()->Items(1);
+  std::vector<TPopupRequest> asked;
+  TMenuItem* answer = close;
+  TPopupFunction old = SetPopupFunction([&](TPopupRequest& r) {
+    asked.push_back(r);
+    return answer;
+  });
+  int shows = 0, closes = 0;
+  show->OnClick = [&](TObject*) { ++shows; };
+  close->OnClick = [&](TObject*) { ++closes; };
+  menu->SetPopupComponent(TestForm->OverLabel);
+
+  menu->Popup(40, 50);
+  ASSERT_EQ(1u, asked.size());
+  EXPECT_EQ(menu, asked[0].Menu);
+  EXPECT_EQ(40, asked[0].X);
+  EXPECT_EQ(50, asked[0].Y);
+  EXPECT_EQ(TestForm->Handle(), asked[0].Owner);  // the form of the pop-up component
+  EXPECT_EQ((std::vector<TMenuItem*>{show, close}), asked[0].Items);
+  EXPECT_EQ(1, closes);
+
+  // A hidden item is not offered; a dismissed menu or a disabled item runs nothing.
+  show->SetVisible(false);
+  answer = nullptr;
+  menu->Popup(0, 0);
+  EXPECT_EQ(std::vector<TMenuItem*>{close}, asked[1].Items);
+  close->SetEnabled(false);
+  answer = close;
+  menu->Popup(0, 0);
+  EXPECT_EQ(0, shows);
+  EXPECT_EQ(1, closes);
+
+  show->SetVisible(true);
+  close->SetEnabled(true);
+  show->OnClick = nullptr;
+  close->OnClick = nullptr;
+  menu->SetPopupComponent(nullptr);
+  SetPopupFunction(old);
+}
+
 TEST_F(GuiTest, TheFormsMessageMapTakesItsOwnMessages) {
   EXPECT_EQ(42, SendMessageA(TestForm->Handle(), WM_TEST_PING, 0, 0));
   EXPECT_EQ(1, TestForm->pings);

@@ -4,6 +4,22 @@
 
 #include "vcl/forms.h"
 
+namespace {
+
+TPopupFunction& CurrentPopup() {
+  // Never destroyed, like the dialog function.
+  static auto& current = *new TPopupFunction;
+  return current;
+}
+
+}  // namespace
+
+TPopupFunction SetPopupFunction(TPopupFunction function) {
+  TPopupFunction old = CurrentPopup();
+  CurrentPopup() = std::move(function);
+  return old;
+}
+
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem() {
@@ -65,9 +81,17 @@ void TPopupMenu::Popup(int x, int y) {
   if (auto* control = dynamic_cast<TControl*>(FPopupComponent))
     if (TForm* form = GetParentForm(control)) owner = form->Handle();
   if (!owner) owner = Application->Handle();
-  UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr);
-  DestroyMenu(menu);
-  // Lets the menu close properly when it was opened from the notification area.
-  PostMessageA(owner, WM_NULL, 0, 0);
-  if (chosen > 0 && chosen <= commands.size()) commands[chosen - 1]->Click();
+  TMenuItem* chosen = nullptr;
+  if (TPopupFunction choose = CurrentPopup()) {
+    DestroyMenu(menu);
+    TPopupRequest request{this, x, y, owner, commands};
+    chosen = choose(request);
+  } else {
+    UINT id = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr);
+    DestroyMenu(menu);
+    // Lets the menu close properly when it was opened from the notification area.
+    PostMessageA(owner, WM_NULL, 0, 0);
+    if (id > 0 && id <= commands.size()) chosen = commands[id - 1];
+  }
+  if (chosen) chosen->Click();
 }

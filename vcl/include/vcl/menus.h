@@ -1,6 +1,9 @@
 // Pop-up menus.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "vcl/controls.h"
 
 class TMenuItem : public TComponent {
@@ -51,3 +54,18 @@ private:
   TMenuItem* FItems;
   TComponent* FPopupComponent = nullptr;
 };
+
+// What a pop-up menu offers, and where. The choice goes through one replaceable function, so
+// tests pick an item instead of blocking in the menu's own loop.
+struct TPopupRequest {
+  TPopupMenu* Menu;
+  int X, Y;                       // screen point
+  HWND Owner;                     // the window that owns the menu
+  std::vector<TMenuItem*> Items;  // the visible command items, in menu order
+};
+// Answers the chosen item, or nullptr when the menu was dismissed.
+typedef std::function<TMenuItem*(TPopupRequest&)> TPopupFunction;
+
+// Replaces the pop-up choice; returns the one in place before. An empty function restores the
+// standard menu (TrackPopupMenu).
+TPopupFunction SetPopupFunction(TPopupFunction function);
