@@ -60,17 +60,8 @@ public:
   }
 };
 
-class ChromeTest : public MainFormFixture {
+class ChromeTest : public WithSettingDialog<MainFormFixture> {
 protected:
-  static void SetUpTestSuite() {
-    MainFormFixture::SetUpTestSuite();
-    if (!SettingDialogForm) SettingDialogForm = CreateForm<TSettingDialogForm>(Application);
-  }
-  static void TearDownTestSuite() {
-    if (SettingDialogForm) SettingDialogForm->Free();
-    SettingDialogForm = nullptr;
-    MainFormFixture::TearDownTestSuite();
-  }
   void SetUp() override {
     MainFormFixture::SetUp();
     SetSystemCalls(&system);

@@ -11,6 +11,7 @@
 #include "Binding.h"
 #include "SharedRecords.h"
 #include "UMainForm.h"
+#include "USetingDialogform.h"
 #include "VelmoraDouble.h"
 
 class MainFormFixture : public ::testing::Test {
@@ -41,3 +42,18 @@ private:
 
 // The names of the calls the double recorded, in order.
 std::vector<std::string> CallNames(const VelmoraDoubleState* s);
+
+// For suites whose code reaches into the setting dialog: it lives as long as the suite.
+template <class Base>
+class WithSettingDialog : public Base {
+protected:
+  static void SetUpTestSuite() {
+    Base::SetUpTestSuite();
+    if (!SettingDialogForm) Application->CreateForm(&SettingDialogForm);
+  }
+  static void TearDownTestSuite() {
+    if (SettingDialogForm) SettingDialogForm->Free();
+    SettingDialogForm = nullptr;
+    Base::TearDownTestSuite();
+  }
+};

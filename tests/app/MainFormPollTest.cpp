@@ -5,17 +5,8 @@
 
 namespace {
 
-class PollTest : public PollFixture {
+class PollTest : public WithSettingDialog<PollFixture> {
 protected:
-  static void SetUpTestSuite() {
-    PollFixture::SetUpTestSuite();
-    Application->CreateForm(&SettingDialogForm);
-  }
-  static void TearDownTestSuite() {
-    if (SettingDialogForm) SettingDialogForm->Free();
-    SettingDialogForm = nullptr;
-    PollFixture::TearDownTestSuite();
-  }
   void SetUp() override {
     PollFixture::SetUp();
     NowSetting.FanDisplayPercent = 0;

@@ -11,17 +11,8 @@ namespace {
 
 const char* const kMissing = "message via alternative method\n";
 
-class SettingDialogTest : public MainFormFixture {
+class SettingDialogTest : public WithSettingDialog<MainFormFixture> {
 protected:
-  static void SetUpTestSuite() {
-    MainFormFixture::SetUpTestSuite();
-    Application->CreateForm(&SettingDialogForm);
-  }
-  static void TearDownTestSuite() {
-    if (SettingDialogForm) SettingDialogForm->Free();
-    SettingDialogForm = nullptr;
-    MainFormFixture::TearDownTestSuite();
-  }
   void SetUp() override {
     MainFormFixture::SetUp();
     d = SettingDialogForm;
