@@ -9,10 +9,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Creates the prefix once; later calls cost nothing. Bump the marker when the set-up changes.
 wine_prefix_init() {
-  local marker=$WINEPREFIX/.velmora-ready-2
+  local marker=$WINEPREFIX/.velmora-ready-3
   if [ ! -f "$marker" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1
+    # Wine's own fonts (Marlett draws the title bars' buttons) are not found where Debian puts
+    # them; the prefix's font folder is always searched.
+    cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     # Without a window manager (Xvfb), managed windows make Wine wait ~2 s at every hide.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
