@@ -76,6 +76,25 @@ const WarningBox kWarningBoxes[5] = {
 
 bool AlarmSwitchOn() { return BeepAlarmOn != 0 || PcBeepAlarmOn != 0; }
 
+namespace {
+PollIdleTexts* LivePollIdleTexts = nullptr;
+}  // namespace
+
+PollIdleTexts::PollIdleTexts() : outer_(LivePollIdleTexts) { LivePollIdleTexts = this; }
+
+PollIdleTexts::~PollIdleTexts() { LivePollIdleTexts = outer_; }
+
+String PollIdleTexts::Read(TSettingsFile& ini, int index) {
+  auto fromFile = [&] { return ini.Text(kMessageSection, Format("Message%d", index + 1), ""); };
+  PollIdleTexts* live = LivePollIdleTexts;
+  if (!live) return fromFile();
+  if (!live->read_[index]) {
+    live->texts_[index] = fromFile();
+    live->read_[index] = true;
+  }
+  return live->texts_[index];
+}
+
 AlarmSoundFunction SetAlarmSoundFunction(AlarmSoundFunction f) {
   AlarmSoundFunction old = SoundFunction;
   SoundFunction = f ? std::move(f) : AlarmSoundFunction(MediaPlayerSound);
@@ -146,7 +165,7 @@ void TMainForm::UpdateSystemMessage(int kind) {
         return;
       }
       {
-        String text = ini.Text(kMessageSection, Format("Message%d", IdleMessageIndex + 1), "");
+        String text = PollIdleTexts::Read(ini, IdleMessageIndex);
         // The same text again would only render the strip once more: every quiet poll shows it.
         if (text.IsEmpty()) ++IdleMessageIndex;
         else if (!(ScrollMessage->Text() == text)) ScrollMessage->SetText(text);

@@ -80,6 +80,8 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
     TTimer* Timer;
     ~Rearm() { Timer->SetEnabled(true); }
   } rearm{StampTimer};
+  // Every fan, temperature and voltage step shows the quiet state again: one file read will do.
+  PollIdleTexts idleTexts;
 
   int mask = 0;
   {

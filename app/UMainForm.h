@@ -635,6 +635,23 @@ extern int IdleMessageIndex;
 // An alarm sounds only while the sound or the speaker switch is on.
 bool AlarmSwitchOn();
 
+// While one lives (a poll), each idle text is read from the settings file once, however often
+// the poll shows the quiet state; the next poll reads the file again.
+class PollIdleTexts {
+public:
+  PollIdleTexts();
+  ~PollIdleTexts();
+  PollIdleTexts(const PollIdleTexts&) = delete;
+  PollIdleTexts& operator=(const PollIdleTexts&) = delete;
+  // Idle text `index` (0..2): from the live poll's copy, or read now.
+  static String Read(TSettingsFile& ini, int index);
+
+private:
+  String texts_[3];
+  bool read_[3] = {};
+  PollIdleTexts* outer_;
+};
+
 // The warning sound: every play and stop goes through one function, which answers false when
 // the device failed. The production one drives the main window's media player; tests swap it.
 enum class AlarmSound { Play, Stop };

@@ -219,7 +219,7 @@ void TScrollMessage::MoveImage(TObject*) {
   Repaint();
 }
 
-// The frame is composed off screen from the tile, in one or two pieces across the wrap, and copied in one go.
+// The frame is copied from the tile, in one or two pieces across the wrap.
 void TScrollMessage::Paint() {
   if (FBitmap.Empty() && FText.IsEmpty()) return;
   if (!FText.IsEmpty() && !FTextMode && FBitmap.Empty()) {
@@ -230,9 +230,8 @@ void TScrollMessage::Paint() {
   if (!FBitmap.Empty() && !FBitmapMode) IniMemoryBmp();
   int w = Width(), h = Height();
   if (w <= 0 || h <= 0 || FMemoryBmp.Empty()) return;
-  TBitmap frame;
-  frame.SetSize(w, h);
-  TCanvas* to = frame.Canvas();
+  // The parent composes its paint off screen already: the pieces go straight onto the canvas.
+  TCanvas* to = Canvas();
   TCanvas* from = FMemoryBmp.Canvas();
   to->SetCopyMode(SRCCOPY);
   int tw = FTileWidth, th = FTileHeight, x = FOffsetX, y = FOffsetY;
@@ -251,5 +250,4 @@ void TScrollMessage::Paint() {
       to->CopyRect(TRect(0, th - y, w, h), from, TRect(0, 0, w, h - (th - y)));
     }
   }
-  Canvas()->CopyRect(TRect(0, 0, w, h), to, TRect(0, 0, w, h));
 }

@@ -93,6 +93,23 @@ TEST_F(AlarmsTest, IdleTextsSkipAnEmptyOneAndWrap) {
   EXPECT_EQ(0, IdleMessageIndex);
 }
 
+// A poll shows the quiet state once per fan, temperature and voltage step: it reads each idle
+// text once, and the next poll sees the file as it is then.
+TEST_F(AlarmsTest, APollReadsEachIdleTextOnceAndTheNextPollAgain) {
+  WriteIni("[Scorll_Message]\nMessage1=first\n");
+  IdleMessageIndex = 0;
+  {
+    PollIdleTexts poll;
+    MainForm->EvaluateAlarms(1);
+    EXPECT_EQ("first", Strip());
+    WriteIni("[Scorll_Message]\nMessage1=changed\n");
+    MainForm->EvaluateAlarms(3);
+    EXPECT_EQ("first", Strip());
+  }
+  MainForm->EvaluateAlarms(1);
+  EXPECT_EQ("changed", Strip());
+}
+
 struct StateCase {
   const char* name;
   bool alarm;
