@@ -9,11 +9,8 @@ using namespace fanunits;
 
 namespace {
 
-const char* const kSpecial = "Special_Function";
 // Absent user fan-mode key: no user table yet.
 const int kNoUserTable = 256;
-
-String FanSection(int fan) { return Format("Temperature%d_Mode", fan); }
 
 const int kBoundaryDefault[4] = {60, 50, 40, 30};
 
@@ -45,21 +42,21 @@ struct FanTable {
 
 FanTable ReadTable(TSettingsFile& ini, int fan, const char* boundary, const char* section, const int* sectionDefault) {
   FanTable t;
-  String s = FanSection(fan);
+  String s = FanTableSection(fan);
   for (int j = 0; j < 4; ++j) t.T[j] = ClampBoundary(ini.Int(s, Format("%s%d", boundary, j + 1), kBoundaryDefault[j]));
   for (int j = 0; j < 5; ++j) t.S[j] = ClampChipValue(ini.Int(s, Format("%s%d", section, j + 1), sectionDefault[j]));
   return t;
 }
 
 void WriteUserTable(TSettingsFile& ini, int fan, const FanTable& t) {
-  String s = FanSection(fan);
+  String s = FanTableSection(fan);
   for (int j = 0; j < 4; ++j) ini.WriteInt(s, Format("UserTemperatureThr%d", j + 1), t.T[j]);
   for (int j = 0; j < 5; ++j) ini.WriteInt(s, Format("UserFanSpeed%d", j + 1), t.S[j]);
 }
 
 void WriteRpmColumn(TSettingsFile& ini, int fan, const int* percent) {
   for (int j = 0; j < 5; ++j)
-    ini.WriteInt(FanSection(fan), Format("FanSpeedRPM%d", j + 1), PercentToRpm(percent[j], MaxFanRpm[fan - 1]));
+    ini.WriteInt(FanTableSection(fan), Format("FanSpeedRPM%d", j + 1), PercentToRpm(percent[j], MaxFanRpm[fan - 1]));
 }
 
 // The first steps of making the user table: false when it exists already; else the user
@@ -97,7 +94,7 @@ void TMainForm::ConvertBiosFanTableToUser() {
   if (!BeginUserTable(ini, userMode)) return;
   int biosMode = ini.Int(kSpecial, "BiosFanMode_0x96", 0x15);
   for (int fan = 1; fan <= 3; ++fan) {
-    String section = FanSection(fan);
+    String section = FanTableSection(fan);
     FanTable t = ReadTable(ini, fan, "BiosTemperatureThr", "BiosFanSpeed", kSectionDefault);
     bool biosDuty = (biosMode & UnitBit(fan)) != 0;
     bool userDuty = (userMode & UnitBit(fan)) != 0;
@@ -164,7 +161,7 @@ void TMainForm::ApplyChipFanTable() {
   if (c.SendsExpectedSpeeds)
     for (int fan = 1; fan <= 3; ++fan)
       LibCall(lib::SetLPCFanExpectSpeed, fan,
-              static_cast<unsigned>(ClampCount(ini.Int(FanSection(fan), "ManualValue", 255))));
+              static_cast<unsigned>(ClampCount(ini.Int(FanTableSection(fan), "ManualValue", 255))));
 
   for (int fan = 1; fan <= 3; ++fan) {
     FanTable t = ReadTable(ini, fan, c.Boundary, c.Section, kSectionDefault);
@@ -172,7 +169,7 @@ void TMainForm::ApplyChipFanTable() {
                  t.S[4]))
       break;
     // The page-3 table shows what the chip now runs, in percent of the fan's unit.
-    String section = FanSection(fan);
+    String section = FanTableSection(fan);
     bool duty = (mode & UnitBit(fan)) != 0;
     for (int j = 0; j < 5; ++j) ini.WriteInt(section, Format("FanSpeedPercentage%d", j + 1), ChipToPercent(t.S[j], duty));
     for (int j = 0; j < 4; ++j) ini.WriteInt(section, Format("TemperatureThr%d", j + 1), t.T[j]);

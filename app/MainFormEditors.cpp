@@ -16,13 +16,10 @@ namespace {
 const char kEnter = '\r';
 const char kEscape = '\x1B';
 
-const char* const kSpecial = "Special_Function";
-
 // Edit-box tags: page 2 holds 1..22, page 3 holds 31..51.
 bool OnPage2(int tag) { return tag > 0 && tag < 23; }
 bool OnPage3(int tag) { return tag > 30 && tag < 52; }
 
-String FanTableSection(int fan) { return Format("Temperature%d_Mode", fan); }
 
 // A cell of a fan table found from its label or its edit box.
 struct FanCellRef {

@@ -11,10 +11,6 @@ bool FanManualHeld[3];
 
 namespace {
 
-const char* const kSpecial = "Special_Function";
-
-String FanSection(int fan) { return Format("Temperature%d_Mode", fan); }
-
 bool FanDriven(int fan) { return fan == 1 || (FanEnableBits & ChannelBit(fan)) != 0; }
 
 // A measured fan is enabled and shown; chip 0x1001 shows its fan 3 without driving it.
@@ -99,7 +95,7 @@ void TMainForm::RecalcFanSpeedPercentages() {
     // Below 100 RPM there is no hundredth to divide by: the percentages stay as they are.
     if (max < 100) continue;
     _FAN_SPEED& f = DefaultSetting.Channel[fan - 1].Fan;
-    String section = FanSection(fan);
+    String section = FanTableSection(fan);
     for (int j = 1; j < 5; ++j)
       ini.WriteInt(section, Format("FanSpeedPercentage%d", j + 1), fanunits::RpmToPercent(f.CurveRpm[j], max));
     for (int j = 1; j < 5; ++j) f.CurvePercent[j] = ini.Int(section, Format("FanSpeedPercentage%d", j + 1), 0);
@@ -121,7 +117,7 @@ void TMainForm::FanDetect(int mask) {
   TSettingsFile ini;
   int old[3] = {};
   for (int fan = 1; fan <= 3; ++fan)
-    if (mask & (1 << (fan - 1))) old[fan - 1] = fanunits::ClampCount(ini.Int(FanSection(fan), "MaxFanSpeedValue", 0));
+    if (mask & (1 << (fan - 1))) old[fan - 1] = fanunits::ClampCount(ini.Int(FanTableSection(fan), "MaxFanSpeedValue", 0));
 
   // A measurement that did not happen changes no fan.
   uint16_t now[3] = {};
@@ -133,7 +129,7 @@ void TMainForm::FanDetect(int mask) {
       int was = old[fan - 1], is = now[fan - 1];
       // Only a fan appearing or going counts; a count drifting between two speeds does not.
       if (was == is || (was != fanunits::kNoFanCount && is != fanunits::kNoFanCount)) continue;
-      ini.WriteInt(FanSection(fan), "MaxFanSpeedValue", is);
+      ini.WriteInt(FanTableSection(fan), "MaxFanSpeedValue", is);
       int rpm = fanunits::MaxCountToRpm(is);
       SetMaxFanRpm(fan, rpm);
       WriteFanEnable(ini, fan, rpm);
@@ -158,7 +154,7 @@ void TMainForm::FanDetectButtonClick(TObject* /*Sender*/) {
   static const int kPercentDefault[5] = {100, 85, 70, 60, 50};
   static const int kUserDefault[5] = {255, 217, 178, 153, 128};
   for (int fan = 1; fan <= 3; ++fan) {
-    String section = FanSection(fan);
+    String section = FanTableSection(fan);
     ini.WriteInt(section, "MaxFanSpeedValue", count[fan - 1]);
     int max = fanunits::MaxCountToRpm(count[fan - 1]);
     SetMaxFanRpm(fan, max);

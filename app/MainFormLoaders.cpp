@@ -11,7 +11,6 @@
 namespace {
 
 const char* const kFanSpeedSection[3] = {"Fan1_Speed", "Fan2_Speed", "Fan3_Speed"};
-const char* const kFanTableSection[3] = {"Temperature1_Mode", "Temperature2_Mode", "Temperature3_Mode"};
 const char* const kFanDefaultName[3] = {"CPUFAN", "SYSFAN1", "SYSFAN2"};
 const int kBoundaryDefault[4] = {70, 60, 50, 30};
 
@@ -34,7 +33,7 @@ String VoltageText(float volts) { return FormatNumber(volts < 10.0f ? 1 : 5, vol
 void LoadBoundaries(TMainForm* form, TSettingsFile& ini) {
   for (int n = 0; n < 3; ++n)
     for (int j = 0; j < 4; ++j) {
-      int value = ini.Int(kFanTableSection[n], Format("TemperatureThr%d", j + 1), kBoundaryDefault[j]);
+      int value = ini.Int(FanTableSection(n + 1), Format("TemperatureThr%d", j + 1), kBoundaryDefault[j]);
       DefaultFan(n).CurveTemp[j] = value;
       if (auto text = TemperatureText(value)) (form->*kFanControls[n].Boundary[j].Value)->SetCaption(*text);
     }
@@ -194,13 +193,13 @@ void TMainForm::LoadFanSettings() {
       fan.AnimRpm[i] = MulDiv32(fan.AnimPercent[i], maxRpm, 100);
     }
     for (int i = 0; i < 5; ++i)
-      fan.CurvePercent[i] = ini.Int(kFanTableSection[n], Format("FanSpeedPercentage%d", i + 1), percentDefault[i]);
+      fan.CurvePercent[i] = ini.Int(FanTableSection(n + 1), Format("FanSpeedPercentage%d", i + 1), percentDefault[i]);
 
     // The table is kept in RPM only with the percentage function; BIOS mode shows the chip's
     // own table, whose lower sections follow from the percentages.
     for (int i = 0; i < 5; ++i) {
       bool fromFile = PercentageFunction != 0 && (i == 0 || BiosMode == 0);
-      fan.CurveRpm[i] = fromFile ? ini.Int(kFanTableSection[n], Format("FanSpeedRPM%d", i + 1), rpmDefault[i])
+      fan.CurveRpm[i] = fromFile ? ini.Int(FanTableSection(n + 1), Format("FanSpeedRPM%d", i + 1), rpmDefault[i])
                                  : MulDiv32(fan.CurvePercent[i], maxRpm, 100);
     }
 

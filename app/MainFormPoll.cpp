@@ -87,7 +87,7 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
   {
     TSettingsFile ini;
     for (int k = 1; k <= 3; ++k)
-      mask = Add32(mask, Mul32(ini.Int("Special_Function", Format("TimelyShowFan%d", k), 0), 1 << (k - 1)));
+      mask = Add32(mask, Mul32(ini.Int(kSpecial, Format("TimelyShowFan%d", k), 0), 1 << (k - 1)));
   }
   FanDetect(mask);
 

@@ -5,6 +5,8 @@
 String ExeDir;
 String IniPath;
 
+String FanTableSection(int fan) { return Format("Temperature%d_Mode", fan); }
+
 int TSettingsFile::Int(const String& section, const String& key, int defaultValue) {
   return ReadInteger(section, key, defaultValue);
 }

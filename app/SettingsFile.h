@@ -7,6 +7,12 @@
 
 #include <vcl/vcl.h>
 
+// The section of switches and chip-table keys that start-up, the fan modes, the chip table and
+// the editors share.
+inline constexpr const char* kSpecial = "Special_Function";
+// Fan n's (1..3) table section: "Temperature1_Mode" .. "Temperature3_Mode".
+String FanTableSection(int fan);
+
 // The program folder with a trailing backslash, and ExeDir + "Velmora.ini".
 extern String ExeDir;
 extern String IniPath;

@@ -552,11 +552,7 @@ const size_t MainFormBindingCount = sizeof MainFormBindings / sizeof MainFormBin
 
 namespace {
 
-const char* const kSpecial = "Special_Function";
 const char* const kCpuKey = "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0";
-
-// Fan n's table section, "Temperature1_Mode" .. "Temperature3_Mode".
-String FanTableSection(int fan) { return Format("Temperature%d_Mode", fan); }
 
 }  // namespace
 
