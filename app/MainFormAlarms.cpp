@@ -31,18 +31,19 @@ bool MediaPlayerSound(AlarmSound op) {
 }
 
 AlarmSoundFunction SoundFunction = MediaPlayerSound;
+// Set by a failed play or stop: the sound rests until the alarm is over, so a broken device
+// costs one failure per alarm, not a box on every blink, and a passing fault mutes no later one.
+bool SoundFailed = false;
 
-// Only while the sound is available; a device that fails once stays silent for the rest of the
-// run, so a broken sound card costs one failure, not a box on every blink.
 void Sound(AlarmSound op) {
-  if (!SoundAvailable) return;
+  if (!SoundAvailable || SoundFailed) return;
   bool ok = false;
   try {
     ok = SoundFunction(op);
   } catch (...) {
     ok = false;
   }
-  if (!ok) SoundAvailable = 0;
+  if (!ok) SoundFailed = true;
 }
 
 bool AnyAlarm() {
@@ -98,6 +99,7 @@ String PollIdleTexts::Read(TSettingsFile& ini, int index) {
 AlarmSoundFunction SetAlarmSoundFunction(AlarmSoundFunction f) {
   AlarmSoundFunction old = SoundFunction;
   SoundFunction = f ? std::move(f) : AlarmSoundFunction(MediaPlayerSound);
+  SoundFailed = false;
   return old;
 }
 
@@ -107,6 +109,7 @@ void TMainForm::EvaluateAlarms(int kind) {
   bool alarm = AnyAlarm();
   if (!alarm) {
     Sound(AlarmSound::Stop);
+    SoundFailed = false;  // the next alarm tries the sound again
     SilenceSpeaker(PCBeep->Checked());
     MsgChangeTimer->SetEnabled(false);
     DogEyesTimer->SetEnabled(false);
@@ -137,7 +140,8 @@ void TMainForm::SilenceSpeaker(bool stop) {
 }
 
 void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {
-  Sound(AlarmSound::Play);
+  // The speaker switch alone keeps the eyes and the speaker going, without the sound.
+  if (BeepAlarmOn) Sound(AlarmSound::Play);
   if (PCBeep->Checked() && LibHandle) {
     if (PcBeepToggle) LibCall(lib::StopBeep);
     else LibCall(lib::StartBeep);

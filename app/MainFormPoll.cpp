@@ -109,8 +109,9 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
 
 void TMainForm::RaiseFanStopAlarms(const bool read[3]) {
   for (int k = 1; k <= 3; ++k) {
-    if (!read[k - 1]) continue;
     if (FanStopWarnOn[k - 1] && AlarmSwitchOn()) {
+      // Only a fan read in this poll counts on; switching its alarm off needs no reading.
+      if (!read[k - 1]) continue;
       // A wait below 1 would raise the alarm for a turning fan.
       int wait = DefaultSetting.Channel[k - 1].Fan.WaitForZeroTime;
       if (wait < 1) wait = 1;
@@ -273,7 +274,14 @@ void TMainForm::UpdateTemperatures() {
   }
 
   for (int k = 0; k < 3; ++k) {
-    if (!read[k]) continue;
+    if (!read[k]) {
+      // Not read: its display stays, but a warning or both switches cleared end its alarm.
+      if (TempAlarm[k] && !(AlarmSwitchOn() && TempWarnOn[k])) {
+        TempAlarm[k] = false;
+        EvaluateAlarms(1);
+      }
+      continue;
+    }
     int magnitude = raw[k];
     TempNegative[k] = 0;
     if (raw[k] >= 0x80) {

@@ -656,7 +656,8 @@ private:
 // the device failed. The production one drives the main window's media player; tests swap it.
 enum class AlarmSound { Play, Stop };
 using AlarmSoundFunction = std::function<bool(AlarmSound)>;
-// Installs `f` (empty: the media player again) and gives back the one it replaced.
+// Installs `f` (empty: the media player again), with no failure remembered, and gives back the
+// one it replaced.
 AlarmSoundFunction SetAlarmSoundFunction(AlarmSoundFunction f);
 
 extern TBitmap* StartUpGlyph;     // scratch glyphs taken from the image list

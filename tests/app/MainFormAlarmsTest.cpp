@@ -174,15 +174,52 @@ TEST_F(AlarmsTest, BlinkTicksPlayTheSoundToggleTheSpeakerAndTheEyes) {
   VoltAlarm[0] = false;
 }
 
-TEST_F(AlarmsTest, FailingSoundIsSwitchedOffForTheRunWithoutBoxes) {
+// The sound plays on a tick only while its switch is on; the speaker follows its own switch.
+TEST_F(AlarmsTest, BlinkTicksPlayTheSoundOnlyWhileTheSoundSwitchIsOn) {
+  const std::vector<std::string> speaker = {"StartBeep", "StopBeep", "StartBeep", "StopBeep"};
+  const struct {
+    int beep, pcBeep;
+    int plays;
+    bool speaks;
+  } cases[] = {{1, 1, 4, true}, {1, 0, 4, false}, {0, 1, 0, true}, {0, 0, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "BeepAlarm " << c.beep << " PCBeep " << c.pcBeep);
+    MainForm->PCBeep->SetChecked(c.pcBeep != 0);
+    BeepAlarmOn = c.beep;
+    PcBeepAlarmOn = c.pcBeep;
+    PcBeepToggle = false;
+    VelmoraDoubleReset(s);
+    plays = 0;
+    for (int tick = 0; tick < 4; ++tick) MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+    EXPECT_EQ(c.plays, plays);
+    EXPECT_EQ(c.speaks ? speaker : std::vector<std::string>{}, CallNames(s));
+  }
+}
+
+// A failed play costs no box and rests the sound for the rest of this alarm; the next alarm
+// tries again.
+TEST_F(AlarmsTest, AFailedSoundRestsUntilTheNextAlarm) {
+  VoltAlarm[0] = true;
+  MainForm->EvaluateAlarms(3);
   failSound = true;
-  MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
-  EXPECT_EQ(0, SoundAvailable);
-  MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
-  MainForm->EvaluateAlarms(1);
+  for (int tick = 0; tick < 3; ++tick) MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
   EXPECT_EQ(1, plays);
-  EXPECT_EQ(0, stops);
+  failSound = false;
+  MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+  EXPECT_EQ(1, plays);
+
+  VoltAlarm[0] = false;
+  MainForm->EvaluateAlarms(3);  // quiet: the alarm is over
+  EXPECT_EQ(0, stops);          // the failed device is not asked to stop
+  VoltAlarm[0] = true;
+  MainForm->EvaluateAlarms(3);
+  for (int tick = 0; tick < 2; ++tick) MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+  EXPECT_EQ(3, plays);
+  EXPECT_EQ(1, SoundAvailable);
   EXPECT_TRUE(Boxes().empty());
+  VoltAlarm[0] = false;
+  MainForm->EvaluateAlarms(3);
+  EXPECT_EQ(1, stops);
 }
 
 TEST_F(AlarmsTest, ClearingBeepAlarmStopsTheSoundButKeepsTheSpeakerBlinking) {

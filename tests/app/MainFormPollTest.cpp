@@ -119,6 +119,47 @@ TEST_F(PollTest, FailedSpeedReadKeepsWhatTheFanShowedAndCounted) {
   EXPECT_EQ(lookUps, LibLookUpCount());
 }
 
+// A channel whose read fails keeps its alarm while its warning and a switch are on, and loses
+// it when its warning box or both switches are cleared: the alarm can always be switched off.
+TEST_F(PollTest, AFailedChannelsAlarmEndsWithItsWarningBoxOrBothSwitches) {
+  const struct {
+    const char* what;
+    bool fan;  // fan 1, else temperature channel 2
+    bool byWarningBox;
+  } cases[] = {
+      {"fan, warning box", true, true},
+      {"fan, both switches", true, false},
+      {"temperature, warning box", false, true},
+      {"temperature, both switches", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainForm->BeepAlarm->SetChecked(true);
+    PcBeepAlarmOn = 0;
+    TCheckBox* box = c.fan ? MainForm->CPUFWarning : MainForm->SYSTWarning;
+    box->SetChecked(true);
+    TempWarnOn[1] = 1;
+    VelmoraDoubleReset(s);
+    for (int fan = 1; fan <= 3; ++fan) ScriptFan(fan, 1500);
+    bool& flag = c.fan ? FanStopAlarm[0] : TempAlarm[1];
+    flag = true;
+    if (c.fan) VelmoraDoubleScript(s, "GetLPCFanSpeed", 1, 0);
+    else VelmoraDoubleScript(s, "GetLPCTemperatureValue", 2, 0);
+
+    Poll();
+    EXPECT_TRUE(flag);
+    EXPECT_TRUE(MainForm->DogEyesTimer->Enabled());
+
+    if (c.byWarningBox) box->SetChecked(false);
+    else MainForm->BeepAlarm->SetChecked(false);
+    Poll();
+    EXPECT_FALSE(flag);
+    EXPECT_FALSE(MainForm->DogEyesTimer->Enabled());
+    EXPECT_FALSE(MainForm->LeftRedEyeImage->Visible());
+    EXPECT_EQ(clYellow, MainForm->ScrollMessage->Font()->Color());
+  }
+}
+
 struct SpeedCase {
   int displayPercent, rpm;
   const char* shown;
