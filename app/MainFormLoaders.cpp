@@ -222,9 +222,9 @@ void TMainForm::LoadGeneralSettings() {
     DefaultSetting.VoltFactor[i] = ini.Float("Vin_Factor", Format("Vin%dFactor", i), 1.0f);
 
   // ShowMessageItem of this section is not used.
-  // The message ring must keep turning: below a second gives the default.
+  // The message ring must keep turning: below a second or above an hour gives the default.
   DefaultSetting.MsgTime = ini.Int("Scorll_Message", "Time", 5);
-  if (DefaultSetting.MsgTime < 1) DefaultSetting.MsgTime = 5;
+  if (DefaultSetting.MsgTime < 1 || DefaultSetting.MsgTime > kMaxTimerSeconds) DefaultSetting.MsgTime = 5;
   for (int n = 0; n < 3; ++n) DefaultFan(n).WaitForZeroTime = ini.Int(kFanSpeedSection[n], "WaitForZeroTime", 3);
 
   _COMPANY& company = DefaultSetting.Company;

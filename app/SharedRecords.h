@@ -50,6 +50,10 @@ struct _CHANNEL_SETTING {
 
 constexpr int kVoltageCount = 11;
 
+// The longest period either timer takes from the settings file, in seconds: an hour is far
+// below where seconds times 1000 would wrap.
+constexpr int kMaxTimerSeconds = 3600;
+
 // What the settings file configures.
 struct _DEFAULT_SETTING {
   _CHANNEL_SETTING Channel[3];  // fan 1, temperature 1, fan 2, ...

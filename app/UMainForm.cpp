@@ -801,12 +801,13 @@ void TMainForm::ReadFanMaxima() {
 }
 
 // A poll that never fires would leave the monitor showing stale values with no sign of it:
-// an unreadable interval is reported and, like one below a second, gives the default.
+// an unreadable interval, or one above an hour, is reported and, like one below a second,
+// gives the default.
 void TMainForm::LoadPollInterval() {
   const int kDefaultSeconds = 1;
   String text = TSettingsFile().Text("Timer_Setting", "StampInterval", "1");
   int seconds = kDefaultSeconds;
-  if (!TryStrToInt(text, seconds)) {
+  if (!TryStrToInt(text, seconds) || seconds > kMaxTimerSeconds) {
     ShowMessage(Format("'%s' is not a valid integer value for StampInterval in [Timer_Setting] of %s; "
                        "the readings are taken every %d s.",
                        text.c_str(), IniPath.c_str(), kDefaultSeconds));

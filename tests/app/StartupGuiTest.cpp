@@ -491,7 +491,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TimerCase{"zero seconds", {"Timer_Setting", "StampInterval", "0"}, 1000, 5000, false},
                       TimerCase{"negative seconds", {"Timer_Setting", "StampInterval", "-1"}, 1000, 5000, false},
                       TimerCase{"messages every 0 s", {"Scorll_Message", "Time", "0"}, 1000, 5000, false},
-                      TimerCase{"messages every 2 s", {"Scorll_Message", "Time", "2"}, 1000, 2000, false}));
+                      TimerCase{"messages every 2 s", {"Scorll_Message", "Time", "2"}, 1000, 2000, false},
+                      // An hour at most: the seconds never wrap when they become milliseconds.
+                      TimerCase{"poll every 1 s", {"Timer_Setting", "StampInterval", "1"}, 1000, 5000, false},
+                      TimerCase{"poll every hour", {"Timer_Setting", "StampInterval", "3600"}, 3600000, 5000, false},
+                      TimerCase{"poll above an hour", {"Timer_Setting", "StampInterval", "3601"}, 1000, 5000, true},
+                      TimerCase{"poll wrapping to 0 ms", {"Timer_Setting", "StampInterval", "536870912"}, 1000, 5000,
+                                true},
+                      TimerCase{"poll wrapping to 704 ms", {"Timer_Setting", "StampInterval", "4294968"}, 1000, 5000,
+                                true},
+                      TimerCase{"messages every 1 s", {"Scorll_Message", "Time", "1"}, 1000, 1000, false},
+                      TimerCase{"messages every hour", {"Scorll_Message", "Time", "3600"}, 1000, 3600000, false},
+                      TimerCase{"messages above an hour", {"Scorll_Message", "Time", "3601"}, 1000, 5000, false},
+                      TimerCase{"messages wrapping to 0 ms", {"Scorll_Message", "Time", "536870912"}, 1000, 5000,
+                                false},
+                      TimerCase{"messages wrapping to 704 ms", {"Scorll_Message", "Time", "4294968"}, 1000, 5000,
+                                false}));
 
 // Start-up writes (reduced table, calibration) to a file it may not change: one message, and
 // everything else still starts.
