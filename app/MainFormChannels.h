@@ -139,3 +139,6 @@ inline constexpr FanControls kFanControls[3] = {
 #undef VELMORA_FAN_SECTIONS
 #undef VELMORA_FAN_BOUNDARIES
 #undef VELMORA_FAN_CELL
+
+// Whether page 3's speed labels can be edited now; drawn yellow exactly then (MainFormEditors.cpp).
+bool SpeedLabelsEditable();

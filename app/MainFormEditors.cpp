@@ -53,17 +53,16 @@ std::optional<std::pair<int, bool>> FindLimit(TMainForm* f, TObject* sender, con
 
 bool Greyed(TLabel* name) { return name->Font()->Color() == clBackground; }
 
-// Speed labels are editable only in the unit the table is held in: RPM for a table held in RPM,
-// percent otherwise. There are only two units, so a commit after the display was switched
-// finds them apart.
-bool SpeedLabelsMatchTable() {
-  return PercentageFunction != 0 ? NowSetting.FanDisplayPercent == 0 : NowSetting.FanDisplayPercent == 1;
-}
-
 int32_t Saturate(int64_t v) {
   if (v > INT32_MAX) return INT32_MAX;
   if (v < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(v);
+}
+
+// The RPM that shows as at least `percent` of `maxRpm` again (rounded up), in 64 bits.
+int32_t PercentToTableRpm(int percent, int maxRpm) {
+  const int64_t scaled = int64_t{percent} * maxRpm;
+  return Saturate(scaled / 100 + (scaled % 100 > 0 ? 1 : 0));
 }
 
 // The keys of a fan-table edit box once the cell allows editing at all.
@@ -122,9 +121,13 @@ void TMainForm::Page3ImageClick(TObject* /*Sender*/) { HidePage3Edits(); }
 
 // ---- Fan tables (page 3)
 
+// A table held in RPM is edited in either unit; a percent table only in percent, which the
+// RPM/percent button (shown for that table) switches to. ResetTempColor draws the same rule.
+bool SpeedLabelsEditable() { return PercentageFunction != 0 || NowSetting.FanDisplayPercent == 1; }
+
 void TMainForm::FanSpeedLabelDblClick(TObject* Sender) {
   auto ref = FindFanCell(this, Sender, &FanControls::Section);
-  if (!ref || !SpeedLabelsMatchTable()) return;
+  if (!ref || !SpeedLabelsEditable()) return;
   if (Greyed(this->*kFanControls[ref->fan - 1].ColumnName)) return;
   HidePage3Edits();
   OpenValueEditor(this->*ref->cell->Edit, this->*ref->cell->Bevel, this->*ref->cell->Value);
@@ -220,7 +223,7 @@ void TMainForm::SaveFanSpeedSections(int fan) {
   auto label = [&](int k) { return (this->*c.Section[k].Value)->Caption(); };
   bool stored = false;
 
-  if (!SpeedLabelsMatchTable()) {
+  if (!SpeedLabelsEditable()) {
     // The display unit changed while the editor was open: the labels are no longer the kind of
     // number the table holds. The reload below brings them back.
   } else if (PercentageFunction != 0) {
@@ -228,10 +231,19 @@ void TMainForm::SaveFanSpeedSections(int fan) {
     if (maxRpm <= 0) {
       ShowMessage("No maximum speed measured for this fan: run Fan Detect before changing its RPM table!!");
     } else {
+      // The table holds RPM. Shown in percent, a section whose percent was changed takes the RPM
+      // of its new percent; the others keep the RPM they hold, unrounded.
+      const _FAN_SPEED& held = DefaultSetting.Channel[fan - 1].Fan;
+      String rpm[5];
+      for (int k = 0; k < 5; ++k) {
+        if (NowSetting.FanDisplayPercent == 0) rpm[k] = label(k);
+        else if (StrToInt(label(k)) == held.CurvePercent[k]) rpm[k] = IntToStr(held.CurveRpm[k]);
+        else rpm[k] = IntToStr(PercentToTableRpm(StrToInt(label(k)), maxRpm));
+      }
       TSettingsFile ini;
-      for (int k = 0; k < 5; ++k) ini.WriteText(section, Format("FanSpeedRPM%d", k + 1), label(k));
+      for (int k = 0; k < 5; ++k) ini.WriteText(section, Format("FanSpeedRPM%d", k + 1), rpm[k]);
       int percent[5];
-      for (int k = 0; k < 5; ++k) percent[k] = Saturate(int64_t{StrToInt(label(k))} * 100 / maxRpm);
+      for (int k = 0; k < 5; ++k) percent[k] = Saturate(int64_t{StrToInt(rpm[k])} * 100 / maxRpm);
       if (percent[0] > 100) percent[0] = 100;
       for (int k = 0; k < 5; ++k) ini.WriteInt(section, Format("FanSpeedPercentage%d", k + 1), percent[k]);
       const bool dutyUnit = (ini.Int(kSpecial, "UserBiosMode_0x96", 0) & fanunits::UnitBit(fan)) != 0;
@@ -312,6 +324,20 @@ void LimitKey(TEdit* edit, TLabel* label, char& Key, Readable readable, Commit c
 
 }  // namespace
 
+namespace {
+
+// A maximum typed in degrees F, in the degrees C the key holds. Computed in 64 bits; none when
+// the text is no integer or the degrees C could not be shown in F again (C x 9 beyond 32 bits).
+std::optional<int> FahrenheitLimit(const String& text) {
+  int f;
+  if (!TryStrToInt(text, f)) return std::nullopt;
+  const int64_t c = (int64_t{f} - 32) * 5 / 9;
+  if (c * 9 < INT32_MIN || c * 9 > INT32_MAX) return std::nullopt;
+  return static_cast<int>(c);
+}
+
+}  // namespace
+
 void TMainForm::TemperatureMaxEditKeyPress(TObject* Sender, char& Key) {
   auto ref = FindLimit(this, Sender, kTemperatureControls);
   if (!ref) return;
@@ -320,6 +346,7 @@ void TMainForm::TemperatureMaxEditKeyPress(TObject* Sender, char& Key) {
       this->*c.MaxEdit, this->*c.MaxValue, Key,
       [](const String& text) {
         int v;
+        if (NowSetting.TempUnit == 2) return FahrenheitLimit(text).has_value();
         return TryStrToInt(text, v);
       },
       [this](TLabel* edited) { SaveTemperatureThresholds(edited); });
@@ -333,7 +360,7 @@ void TMainForm::VoltageLimitEditKeyPress(TObject* Sender, char& Key) {
       ref->second ? this->*c.MaxEdit : this->*c.MinEdit, ref->second ? this->*c.MaxValue : this->*c.MinValue, Key,
       [](const String& text) {
         double v;
-        return TryStrToFloat(text, v);
+        return TryReadDecimal(text, v);
       },
       [this](TLabel* edited) { SaveVoltageLimits(edited); });
 }
@@ -350,8 +377,8 @@ void TMainForm::SaveTemperatureThresholds(TLabel* edited) {
       ini.WriteText("Temperature", key, ini.Text("Temperature", key, held));
       continue;
     }
-    if (NowSetting.TempUnit == 2) ini.WriteInt("Temperature", key, ConvertTemperature(StrToInt(label->Caption()), 2));
-    else ini.WriteText("Temperature", key, label->Caption());
+    if (NowSetting.TempUnit != 2) ini.WriteText("Temperature", key, label->Caption());
+    else if (auto celsius = FahrenheitLimit(label->Caption())) ini.WriteInt("Temperature", key, *celsius);
   }
   LoadTemperatureThresholds(ini);
   for (const TemperatureControls& c : kTemperatureControls) (this->*c.MaxEdit)->Hide();

@@ -210,7 +210,7 @@ void TMainForm::LayoutTemperatures() {
 }
 
 void TMainForm::ResetTempColor() {
-  const TColor sectionColour = NowSetting.FanDisplayPercent == 1 || PercentageFunction != 0 ? clYellow : kGreyedTableText;
+  const TColor sectionColour = SpeedLabelsEditable() ? clYellow : kGreyedTableText;
   for (const FanControls& f : kFanControls) {
     for (const FanTableCell& cell : f.Boundary) (this->*cell.Value)->Font()->SetColor(clYellow);
     for (const FanTableCell& cell : f.Section) (this->*cell.Value)->Font()->SetColor(sectionColour);

@@ -20,13 +20,17 @@ bool TSettingsFile::Switch(const String& section, const String& key, const Strin
   return Text(section, key, defaultText) == literal;
 }
 
-float TSettingsFile::Float(const String& section, const String& key, float defaultValue) {
-  // A file written under another locale, or the shipped one, may use either mark.
-  std::string text = Text(section, key, "").str();
-  for (char& c : text)
+// A file written under another locale, or the shipped one, may use either mark.
+bool TryReadDecimal(const String& text, double& value) {
+  std::string local = text.str();
+  for (char& c : local)
     if (c == '.' || c == ',') c = DecimalSeparator;
+  return TryStrToFloat(String(local), value);
+}
+
+float TSettingsFile::Float(const String& section, const String& key, float defaultValue) {
   double value;
-  return TryStrToFloat(String(text), value) ? static_cast<float>(value) : defaultValue;
+  return TryReadDecimal(Text(section, key, ""), value) ? static_cast<float>(value) : defaultValue;
 }
 
 String TSettingsFile::Text(const String& section, const String& key, const String& defaultValue) {

@@ -202,15 +202,18 @@ TEST_F(EditorsTest, DisabledChannelsAndUnitsOpenNothing) {
     EXPECT_TRUE(OpenEdits().empty());
   }
 
-  // Speed labels open only in the unit the table is held in.
+  // A table held in RPM opens in either unit, a percent table only in percent; the labels are
+  // yellow exactly when they open.
   struct {
     int percentageFunction, display;
     bool opens;
-  } units[] = {{0, 1, true}, {0, 0, false}, {1, 0, true}, {1, 1, false}};
+  } units[] = {{0, 1, true}, {0, 0, false}, {1, 0, true}, {1, 1, true}};
   for (const auto& u : units) {
     SCOPED_TRACE(testing::Message() << u.percentageFunction << "/" << u.display);
     PercentageFunction = u.percentageFunction;
     NowSetting.FanDisplayPercent = u.display;
+    MainForm->ResetTempColor();
+    EXPECT_EQ(u.opens, MainForm->Fan1SpeedThirdSectionValueLabel->Font()->Color() == clYellow);
     DblClick(MainForm->Fan1SpeedThirdSectionValueLabel);
     EXPECT_EQ(u.opens, MainForm->Fan1SpeedThirdSectionValueEdit->Visible());
     HideAll();
@@ -360,13 +363,51 @@ TEST_F(EditorsTest, RpmCommitWritesPercentagesAndChipValues) {
   EXPECT_EQ("1500", MainForm->Fan1SpeedFourthSectionValueLabel->Caption().str());
   EXPECT_FALSE(MainForm->Fan1SpeedFourthSectionValueEdit->Visible());
 
-  // The display switched to percent while the editor was open: nothing is written.
-  MaxFanRpm[0] = 3000;
-  DblClick(MainForm->Fan1SpeedFourthSectionValueLabel);
-  MainForm->ConvertRpmTypeSpeedButtonClick(MainForm->ConvertRpmTypeSpeedButton);
-  Type(MainForm->Fan1SpeedFourthSectionValueEdit, "70", kEnter);  // passes the percent labels' check
-  EXPECT_EQ(before, ReadIni());
-  EXPECT_FALSE(MainForm->Fan1SpeedFourthSectionValueEdit->Visible());
+}
+
+// An RPM table shown in percent: the typed percent becomes RPM through the measured maximum,
+// rounded up so it shows as typed again; the sections not edited keep their RPM.
+TEST_F(EditorsTest, PercentShownRpmTableTakesTheTypedPercentThroughTheMaximum) {
+  struct {
+    int maxRpm;
+    const char* typed;
+    const char* rpm5;
+    const char* percent5;
+  } cases[] = {
+      {3000, "40", "1200", "40"},
+      {2999, "34", "1020", "34"},  // 1019.66 RPM: rounded down it would show 33
+      {3000, "33", "1000", "33"},  // the percent it showed: the RPM stays as it was
+      {3000, "0", "0", "0"},
+  };
+  ShowPage(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ResetState();
+    PercentageFunction = 1;
+    NowSetting.FanDisplayPercent = 1;
+    MaxFanRpm[0] = c.maxRpm;
+    WriteIni("[Temperature1_Mode]\nFanSpeedRPM1=3200\nFanSpeedRPM2=2500\nFanSpeedRPM3=2000\nFanSpeedRPM4=1500\n"
+             "FanSpeedRPM5=1000\nFanSpeedPercentage1=100\nFanSpeedPercentage2=83\nFanSpeedPercentage3=66\n"
+             "FanSpeedPercentage4=50\nFanSpeedPercentage5=33\n");
+    MainForm->LoadFanSettings();
+    MainForm->ResetTempColor();
+    DblClick(MainForm->Fan1SpeedFivethSectionValueLabel);
+    ASSERT_TRUE(MainForm->Fan1SpeedFivethSectionValueEdit->Visible());
+    if (c.maxRpm == 2999) {
+      // A picture for a person: the yellow percent labels of an RPM table, one open for editing.
+      MainForm->Fan1SpeedFivethSectionValueEdit->SetText(c.typed);
+      RedrawWindow(MainForm->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      Pump(300);
+      CaptureWindow(MainForm->Handle(), "Editors_PercentOfRpmTable.bmp");
+    }
+    Type(MainForm->Fan1SpeedFivethSectionValueEdit, c.typed, kEnter);
+    EXPECT_TRUE(Boxes().empty());
+    std::vector<std::string> rpm;
+    for (int k = 1; k <= 5; ++k) rpm.push_back(Setting("Temperature1_Mode", Format("FanSpeedRPM%d", k)));
+    EXPECT_EQ((std::vector<std::string>{"3200", "2500", "2000", "1500", c.rpm5}), rpm);
+    EXPECT_EQ(c.percent5, Setting("Temperature1_Mode", "FanSpeedPercentage5"));
+    EXPECT_EQ(c.percent5, MainForm->Fan1SpeedFivethSectionValueLabel->Caption().Trim().str());
+  }
 }
 
 // With Smart checked a commit sends the tables of fan 1 and of the enabled fans; a refused entry
@@ -469,6 +510,48 @@ TEST_F(EditorsTest, TemperatureMaximaKeepWhatWasNotEdited) {
   EXPECT_EQ("100", Setting("Temperature", "Temperature1Threshold"));
 }
 
+// Degrees F are converted in 64 bits. A limit whose degrees C could not be shown in F again
+// without wrapping is refused and the box stays open.
+TEST_F(EditorsTest, FahrenheitMaximaAtTheExtremesNeverWrap) {
+  struct {
+    const char* typed;
+    const char* stored;  // nullptr: refused
+    const char* shown;
+  } cases[] = {
+      {"212", "100", "212"},
+      {"429496762", "238609294", "429496761"},    // the largest C whose F view fits 32 bits
+      {"429496763", nullptr, nullptr},
+      {"2147483647", nullptr, nullptr},
+      {"-429496698", "-238609294", "-429496697"},  // the smallest
+      {"-429496699", nullptr, nullptr},
+      {"-2147483648", nullptr, nullptr},
+      {"2147483648", nullptr, nullptr},
+  };
+  ShowPage(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ResetState();
+    WriteIni("[Temperature]\nTemperature1Threshold=60\n");
+    NowSetting.TempUnit = 2;
+    TSettingsFile ini;
+    MainForm->LoadTemperatureThresholds(ini);
+    DblClick(MainForm->Thr2CPUMaxLabel);
+    Type(MainForm->Thr2CPUMaxEdit, c.typed, kEnter);
+    if (c.stored) {
+      EXPECT_TRUE(Boxes().empty());
+      EXPECT_EQ(c.stored, Setting("Temperature", "Temperature1Threshold"));
+      EXPECT_EQ(c.shown, MainForm->Thr2CPUMaxLabel->Caption().Trim().str());
+      EXPECT_FALSE(MainForm->Thr2CPUMaxEdit->Visible());
+    } else {
+      EXPECT_EQ(std::vector<std::string>{"Invalid value!!"}, Boxes());
+      EXPECT_EQ("60", Setting("Temperature", "Temperature1Threshold"));
+      EXPECT_EQ("140", MainForm->Thr2CPUMaxLabel->Caption().Trim().str());
+      EXPECT_TRUE(MainForm->Thr2CPUMaxEdit->Visible());
+    }
+  }
+  NowSetting.TempUnit = 1;
+}
+
 TEST_F(EditorsTest, VoltageCommitKeepsEveryOtherLimit) {
   DecimalSeparator = ',';
   WriteIni("[Voltage_Limit]\nVCC3_Max=3,456\nVCC3_Min=3,1\nVIN1_Max=12,345\nVBAT_Min=-0,5\nVSB3_Max=abc\n");
@@ -494,7 +577,7 @@ TEST_F(EditorsTest, VoltageCommitKeepsEveryOtherLimit) {
   }
 
   // Text the reader cannot read back is refused; nothing changes and the box stays open.
-  for (const char* text : {"abc", "1.25", ""}) {
+  for (const char* text : {"abc", "1;25", ""}) {
     SCOPED_TRACE(text);
     Boxes().clear();
     const std::string file = ReadIni();
@@ -521,6 +604,23 @@ TEST_F(EditorsTest, VoltageCommitKeepsEveryOtherLimit) {
   Type(MainForm->ThrVBATMaxEdit, "x", kEscape);
   EXPECT_FALSE(MainForm->ThrVBATMaxEdit->Visible());
   EXPECT_EQ("-2", Setting("Voltage_Limit", "VBAT_Max"));
+}
+
+// The check accepts what the settings reader reads: either mark under either locale.
+TEST_F(EditorsTest, VoltageLimitsAcceptEitherDecimalMarkUnderEitherLocale) {
+  ShowPage(1);
+  for (char separator : {'.', ','})
+    for (const char* text : {"3.3", "3,3"}) {
+      SCOPED_TRACE(testing::Message() << "'" << separator << "' " << text);
+      ResetState();
+      DecimalSeparator = separator;
+      DblClick(MainForm->ThrVCC3MaxLabel);
+      Type(MainForm->ThrVCC3MaxEdit, text, kEnter);
+      EXPECT_TRUE(Boxes().empty());
+      EXPECT_FALSE(MainForm->ThrVCC3MaxEdit->Visible());
+      EXPECT_EQ(text, Setting("Voltage_Limit", "VCC3_Max"));
+      EXPECT_FLOAT_EQ(3.3f, DefaultSetting.Voltage[0].Max);
+    }
 }
 
 // Pictures for a person to look at (beside this program): each page with an editor open after a

@@ -370,6 +370,7 @@ struct DisplayCase {
   bool buttonShown;
   int percent;
   const char* sign;
+  bool speedEditable;  // the speed labels are yellow and a double click opens their editor
 };
 
 class FanDisplayTest : public StartupTest, public ::testing::WithParamInterface<DisplayCase> {};
@@ -384,15 +385,26 @@ TEST_P(FanDisplayTest, StartUnitOfTheFanDisplay) {
   EXPECT_EQ(c.percent, NowSetting.FanDisplayPercent);
   EXPECT_EQ(c.sign, MainForm->Page1FanSignLabel->Caption().str());
   EXPECT_EQ(c.sign, MainForm->Page3FanSignLabel->Caption().str());
+
+  // One rule for colour and double click; where the labels cannot be edited, the button that
+  // switches to the unit they can be edited in is there.
+  MainForm->Notebook->SetPageIndex(2);
+  Pump(20);
+  TLabel* label = MainForm->Fan1SpeedThirdSectionValueLabel;
+  ASSERT_NE(clBackground, MainForm->Page3Fan1NameLabel->Font()->Color());
+  EXPECT_EQ(c.speedEditable, label->Font()->Color() == clYellow);
+  label->OnDblClick(label);
+  EXPECT_EQ(c.speedEditable, MainForm->Fan1SpeedThirdSectionValueEdit->Visible());
+  EXPECT_TRUE(c.speedEditable || MainForm->ConvertRpmTypeSpeedButton->Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FanDisplayTest,
-    ::testing::Values(DisplayCase{"defaults", nullptr, nullptr, true, 1, "( % )"},
-                      DisplayCase{"RPM", nullptr, "0", true, 0, "( RPM )"},
-                      DisplayCase{"RPM table still starts in percent", "1", "1", false, 1, "( % )"},
-                      DisplayCase{"RPM table in RPM", "1", "0", false, 0, "( RPM )"},
-                      DisplayCase{"only the exact text switches", "01", "01", true, 0, "( RPM )"}));
+    ::testing::Values(DisplayCase{"defaults", nullptr, nullptr, true, 1, "( % )", true},
+                      DisplayCase{"RPM", nullptr, "0", true, 0, "( RPM )", false},
+                      DisplayCase{"RPM table still starts in percent", "1", "1", false, 1, "( % )", true},
+                      DisplayCase{"RPM table in RPM", "1", "0", false, 0, "( RPM )", true},
+                      DisplayCase{"only the exact text switches", "01", "01", true, 0, "( RPM )", false}));
 
 TEST_F(StartupTest, SwitchesAtTheirDefaults) {
   Start();
