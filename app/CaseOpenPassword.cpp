@@ -91,14 +91,15 @@ private:
   BCRYPT_ALG_HANDLE FHandle = nullptr;
 };
 
-bool Derive(const String& typed, StoredDigest& stored, SecretBytes& out) {
+bool Derive(const char* typed, size_t length, StoredDigest& stored, SecretBytes& out) {
   HmacSha256 hmac;
   if (!hmac.Handle()) return false;
   // One spare byte so an empty password still passes a valid buffer.
   SecretBytes password;
-  password.data.assign(typed.c_str(), typed.c_str() + typed.Length() + 1);
+  password.data.assign(typed, typed + length);
+  password.data.push_back(0);
   out.data.assign(kDigestBytes, 0);
-  NTSTATUS status = BCryptDeriveKeyPBKDF2(hmac.Handle(), password.data.data(), static_cast<ULONG>(typed.Length()),
+  NTSTATUS status = BCryptDeriveKeyPBKDF2(hmac.Handle(), password.data.data(), static_cast<ULONG>(length),
                                           stored.salt.data(), static_cast<ULONG>(stored.salt.size()),
                                           stored.iterations, out.data.data(), kDigestBytes, 0);
   return BCRYPT_SUCCESS(status);
@@ -114,18 +115,29 @@ bool SameBytes(const Bytes& a, const Bytes& b) {
 
 }  // namespace
 
-PasswordVerdict CheckPassword(const String& stored, const String& typed) {
+PasswordVerdict CheckPassword(const String& stored, const char* typed, size_t length) {
   std::optional<StoredDigest> digest = Parse(stored.str());
   if (!digest) return PasswordVerdict::Unusable;
   SecretBytes derived;
-  if (!Derive(typed, *digest, derived)) return PasswordVerdict::Unusable;
+  if (!Derive(typed, length, *digest, derived)) return PasswordVerdict::Unusable;
   return SameBytes(derived.data, digest->digest) ? PasswordVerdict::Right : PasswordVerdict::Wrong;
 }
 
-PasswordVerdict CheckCaseOpenPassword(const String& typed) {
-  return CheckPassword(TSettingsFile().Text("Case_Open", "PasswordDigest", ""), typed);
+PasswordVerdict CheckPassword(const String& stored, const String& typed) {
+  return CheckPassword(stored, typed.c_str(), static_cast<size_t>(typed.Length()));
 }
 
-void WipeText(String& text) {
-  for (int i = 1; i <= text.Length(); ++i) text[i] = '\0';
+PasswordVerdict CheckCaseOpenPassword(const wchar_t* typed, size_t length) {
+  const String stored = TSettingsFile().Text("Case_Open", "PasswordDigest", "");
+  if (!Parse(stored.str())) return PasswordVerdict::Unusable;
+  if (length == 0) return CheckPassword(stored, "", 0);
+  const int wide = static_cast<int>(length);
+  // Every character becomes one byte, or the text holds one that code page 1252 has not.
+  SecretBytes bytes;
+  bytes.data.assign(length, 0);
+  BOOL lost = FALSE;
+  int written = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, typed, wide, reinterpret_cast<char*>(bytes.data.data()),
+                                    wide, nullptr, &lost);
+  if (written != wide || lost) return PasswordVerdict::Wrong;
+  return CheckPassword(stored, reinterpret_cast<const char*>(bytes.data.data()), bytes.data.size());
 }

@@ -10,16 +10,18 @@
 
 #include <vcl/vcl.h>
 
+#include <cstddef>
+
 enum class PasswordVerdict {
   Right,
   Wrong,
   Unusable  // no stored value, or one that is not in the layout above: nothing is accepted
 };
 
-// Derives the typed text with the stored salt and count and compares in constant time.
+// Derives the typed bytes with the stored salt and count and compares in constant time.
+PasswordVerdict CheckPassword(const String& stored, const char* typed, size_t length);
 PasswordVerdict CheckPassword(const String& stored, const String& typed);
-// The same against [Case_Open] PasswordDigest of the settings file.
-PasswordVerdict CheckCaseOpenPassword(const String& typed);
-
-// Overwrites a text's characters, so a password does not linger in freed memory.
-void WipeText(String& text);
+// The same against [Case_Open] PasswordDigest of the settings file, for text typed in UTF-16:
+// it is taken as code page 1252 bytes, in a buffer that is wiped; a character that code page
+// has not makes the password wrong.
+PasswordVerdict CheckCaseOpenPassword(const wchar_t* typed, size_t length);

@@ -19,15 +19,15 @@ const TFormBinding PasswordFormBindings[] = {
     VCL_HANDLER(TPasswordForm, OKButtonClick),
 };
 
-// The edit's text read straight from its window into a buffer that is wiped afterwards, so
-// the typed password is left nowhere but in the returned text, which the caller wipes.
-String TypedText(TEdit* edit) {
-  if (!edit->HandleAllocated()) return edit->Text();
-  std::vector<char> buffer(static_cast<size_t>(GetWindowTextLengthA(edit->Handle())) + 1, '\0');
-  GetWindowTextA(edit->Handle(), buffer.data(), static_cast<int>(buffer.size()));
-  String text(buffer.data());
-  SecureZeroMemory(buffer.data(), buffer.size());
-  return text;
+// Checks the edit's text, read straight from its window as UTF-16 into a buffer that is wiped
+// afterwards; no other copy of it is made.
+PasswordVerdict CheckTypedPassword(TEdit* edit) {
+  HWND box = edit->Handle();
+  std::vector<wchar_t> buffer(static_cast<size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+  int length = GetWindowTextW(box, buffer.data(), static_cast<int>(buffer.size()));
+  PasswordVerdict verdict = CheckCaseOpenPassword(buffer.data(), length > 0 ? static_cast<size_t>(length) : 0);
+  SecureZeroMemory(buffer.data(), buffer.size() * sizeof(wchar_t));
+  return verdict;
 }
 
 }  // namespace
@@ -45,9 +45,7 @@ void TPasswordForm::SetCaseOpenBeepStatus(int on) { LibCall(lib::SetCaseOpenBeep
 void TPasswordForm::ClearCaseOpenStatus() { LibCall(lib::ClearCaseOpenStatusRegister); }
 
 void TPasswordForm::OKButtonClick(TObject* /*Sender*/) {
-  String typed = TypedText(passwordString);
-  PasswordVerdict verdict = CheckCaseOpenPassword(typed);
-  WipeText(typed);
+  PasswordVerdict verdict = CheckTypedPassword(passwordString);
   if (verdict == PasswordVerdict::Unusable) {
     MessageBox(nullptr,
                "No case-open password is set up: the key PasswordDigest of [Case_Open] in Velmora.ini "
@@ -72,6 +70,7 @@ void TPasswordForm::OKButtonClick(TObject* /*Sender*/) {
     TMainForm::SetCaseOpenFromStatus(kCaseOpenDisabled);
   }
   CaseOpenCloseRequest = true;
-  passwordString->SetText("");
+  // Straight to the window: the control's own SetText would read the old text back first.
+  SetWindowTextW(passwordString->Handle(), L"");
   Close();
 }

@@ -355,6 +355,64 @@ TEST_F(CaseOpenTest, WithoutAUsableStoredPasswordNothingIsAcceptedAndTheBoxSaysW
   EXPECT_EQ(0, CaseOpenState);
 }
 
+// What the password box's window was asked, in order: its text (length or text) read, or set.
+std::vector<std::string> BoxTextTraffic;
+WNDPROC BoxProc = nullptr;
+
+LRESULT CALLBACK RecordBoxText(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_GETTEXT || msg == WM_GETTEXTLENGTH) BoxTextTraffic.push_back("read");
+  if (msg == WM_SETTEXT) BoxTextTraffic.push_back("set \"" + std::string(reinterpret_cast<const char*>(l)) + "\"");
+  return CallWindowProcA(BoxProc, h, msg, w, l);
+}
+
+// "Ørsted-Grüße", 1000 rounds, made by the README's command (the text encoded as cp1252).
+const char* const kNonAsciiIni =
+    "[Case_Open]\nPasswordDigest=pbkdf2-sha256$1000$0011223344556677$"
+    "f055591afce758f09707f2d377b3aa549ea6b1f4737f751f2ccb39e396e7f18a\n";
+
+struct TypedPasswordCase {
+  const wchar_t* typed;
+  bool right;
+};
+
+class TypedPasswordTest : public CaseOpenTest, public ::testing::WithParamInterface<TypedPasswordCase> {};
+
+// The box is read once, in UTF-16, and the text taken as cp1252 whatever the system's code page
+// (the suite runs under two); a character cp1252 has not makes it wrong. A right password
+// clears the box without reading it back.
+TEST_P(TypedPasswordTest, ReadOnceAsCp1252AndClearedWithoutAReadBack) {
+  const TypedPasswordCase& c = GetParam();
+  Watch(1);
+  WriteIni(kNonAsciiIni);
+  Poll();
+  AskFor(kCaseOpenActionIgnore);
+  HWND box = PasswordForm->passwordString->Handle();
+  SetWindowTextW(box, c.typed);
+  BoxTextTraffic.clear();
+  BoxProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordBoxText)));
+  Ok();
+  if (c.right) {
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(kCaseOpenIgnored, CaseOpenState);
+    EXPECT_EQ(nullptr, PasswordForm);
+    EXPECT_EQ((std::vector<std::string>{"read", "read", "set \"\""}), BoxTextTraffic);
+  } else {
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Password Wrong", boxes[0].text);
+    EXPECT_EQ(0, CaseOpenState);
+    ASSERT_NE(nullptr, PasswordForm);
+    SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxProc));
+    EXPECT_EQ((std::vector<std::string>{"read", "read"}), BoxTextTraffic);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedPasswordTest,
+                         ::testing::Values(TypedPasswordCase{L"\u00D8rsted-Gr\u00FC\u00DFe", true},
+                                           TypedPasswordCase{L"\u00D8rsted-Gr\u00FCsse", false},
+                                           TypedPasswordCase{L"\u00D8rsted-Gr\u00FC\u0416e", false},
+                                           TypedPasswordCase{L"", false}));
+
 struct RightPasswordCase {
   int action;
   std::vector<std::string> calls;

@@ -3,6 +3,10 @@
 // accepts the default that the README names.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <string>
+
 #include "CaseOpenPassword.h"
 #include "SettingsFile.h"
 
@@ -73,15 +77,40 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShippedPasswordTest, TheShippedSettingsAcceptTheDefaultTheReadmeNames) {
   String saved = IniPath;
   IniPath = VELMORA_SHIPPED_INI;
-  EXPECT_EQ(PasswordVerdict::Right, CheckCaseOpenPassword("Velmora"));
+  EXPECT_EQ(PasswordVerdict::Right, CheckCaseOpenPassword(L"Velmora", 7));
   IniPath = saved;
 }
 
-TEST(ShippedPasswordTest, WipingLeavesNoCharacterOfTheText) {
-  String text("Secret7");
-  WipeText(text);
-  ASSERT_EQ(7, text.Length());
-  for (int i = 1; i <= text.Length(); ++i) EXPECT_EQ('\0', text[i]);
+struct WideCase {
+  const wchar_t* typed;
+  PasswordVerdict verdict;
+};
+
+class Cp1252PasswordTest : public ::testing::TestWithParam<WideCase> {};
+
+// Typed text in UTF-16 is taken as cp1252, as the README's command encodes it; a character that
+// code page has not is a wrong password.
+TEST_P(Cp1252PasswordTest, TheReadmesDigestOfANonAsciiPassword) {
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  String saved = IniPath;
+  IniPath = String(folder) + "VelmoraCp1252Test.ini";
+  // "Grüße", 1000 rounds, by the README's command.
+  TSettingsFile().WriteText("Case_Open", "PasswordDigest",
+                            "pbkdf2-sha256$1000$0011223344556677$"
+                            "400c767711f93cb90572924e93771949a08ce748bafd7652a32495676476cd6b");
+  const std::wstring typed = GetParam().typed;
+  EXPECT_EQ(GetParam().verdict, CheckCaseOpenPassword(typed.c_str(), typed.size()));
+  DeleteFileA(IniPath.c_str());
+  IniPath = saved;
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, Cp1252PasswordTest,
+                         ::testing::Values(WideCase{L"Gr\u00FC\u00DFe", PasswordVerdict::Right},
+                                           WideCase{L"Grusse", PasswordVerdict::Wrong},
+                                           WideCase{L"Gr\u00FC\u00DF", PasswordVerdict::Wrong},
+                                           WideCase{L"Gr\u0416\u00DFe", PasswordVerdict::Wrong},
+                                           WideCase{L"Gr\U0001F600e", PasswordVerdict::Wrong},
+                                           WideCase{L"", PasswordVerdict::Wrong}));
 
 }  // namespace
