@@ -54,7 +54,24 @@ bool TMainForm::SetTrayIcon(int action) {
     std::memcpy(data.szTip, kTip, sizeof kTip);
   }
   Image1->SetVisible(modify);
-  return CurrentSystemCalls().NotifyIcon(kTrayActions[action], &data);
+  bool accepted = CurrentSystemCalls().NotifyIcon(kTrayActions[action], &data);
+  if (action == 2) TrayIconHeld = false;
+  else if (accepted) TrayIconHeld = true;
+  return accepted;
+}
+
+// A restarted Explorer starts with an empty notification area: a window hidden there would
+// have nothing left to bring it back by.
+void TMainForm::WndProc(TMessage& Message) {
+  static const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+  if (taskbarCreated != 0 && Message.Msg == taskbarCreated) {
+    if (TrayIconHeld) {
+      SetTrayIcon(0);
+      SetTrayIcon(1);
+    }
+    return;
+  }
+  TForm::WndProc(Message);
 }
 
 void TMainForm::WMTrayNotify(TMessage& Message) {

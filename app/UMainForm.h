@@ -571,6 +571,9 @@ public:
     void Close_VelmoraClick(TObject* Sender);
     // Action 0 add, 1 modify (icon and tip), 2 delete; true when the shell accepted it.
     bool SetTrayIcon(int action);
+    bool TrayIconHeld = false;  // the shell accepted the icon and it was not deleted since
+    // The shell's "TaskbarCreated" broadcast after Explorer restarts: the icon is added again.
+    void WndProc(TMessage& Message) override;
     void WMTrayNotify(TMessage& Message);
     void WMPowerBroadcast(TMessage& Message);
     void ResumeFanControl();

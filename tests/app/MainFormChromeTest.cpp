@@ -170,6 +170,44 @@ TEST_F(ChromeTest, AShellThatRefusesTheIconLeavesTheWindowOnTheTaskbar) {
   EXPECT_TRUE(IsIconic(MainForm->Handle()));
 }
 
+// Explorer restarted: its broadcast brings the icon back for a window that had one, hidden or
+// shown again, and adds none for a window that never had one or deleted it.
+TEST_F(ChromeTest, TaskbarCreatedAddsTheIconAgainOnlyWhenTheWindowHadOne) {
+  const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+  ASSERT_NE(0u, taskbarCreated);
+  auto restartShell = [&] {
+    system.iconPresent = false;
+    system.icons.clear();
+    SendMessageA(MainForm->Handle(), taskbarCreated, 0, 0);
+  };
+  auto actions = [&] {
+    std::vector<DWORD> a;
+    for (const RecordingSystem::IconCall& call : system.icons) a.push_back(call.action);
+    return a;
+  };
+  const std::vector<DWORD> addAgain = {NIM_ADD, NIM_MODIFY};
+
+  MainForm->SetTrayIcon(2);  // whatever an earlier test left
+  restartShell();
+  EXPECT_TRUE(actions().empty()) << "never had one";
+
+  MainForm->MainFormCloseVelmoraBitBtn->OnClick(MainForm->MainFormCloseVelmoraBitBtn);
+  restartShell();
+  EXPECT_EQ(addAgain, actions()) << "hidden in the notification area";
+  EXPECT_TRUE(system.iconPresent);
+  EXPECT_STREQ("Velmora", system.icons.back().data.szTip);
+  EXPECT_EQ(MainForm->Handle(), system.icons.back().data.hWnd);
+  EXPECT_FALSE(WindowShown());
+
+  Tray(WM_LBUTTONDBLCLK);
+  restartShell();
+  EXPECT_EQ(addAgain, actions()) << "shown again, the icon kept";
+
+  MainForm->SetTrayIcon(2);
+  restartShell();
+  EXPECT_TRUE(actions().empty()) << "deleted";
+}
+
 TEST_F(ChromeTest, MinimiseIconifiesAndARestoreRequestBringsTheWindowBack) {
   MainForm->MainFormMinVelmoraBitBtn->OnClick(MainForm->MainFormMinVelmoraBitBtn);
   EXPECT_TRUE(IsIconic(MainForm->Handle()));
@@ -485,6 +523,45 @@ TEST_F(AutostartTest, AKeyThatCannotBeOpenedShowsOffAndAClickReportsTheFailedWri
   EXPECT_EQ(0, GlyphImage());
   HKEY missing;
   EXPECT_NE(ERROR_SUCCESS, RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\VelmoraChromeTest\\Missing", 0, KEY_READ, &missing));
+}
+
+// The production seam's own values: HKLM, the Run key, the quoted program path as text. HKLM is
+// redirected to a scratch key for this test only, so the values are used as they stand.
+TEST_F(AutostartTest, TheProductionSeamWritesTheRunKeyOfTheLocalMachine) {
+  const char* const kScratch = "Software\\VelmoraRunKeyTest";
+  const char* const kRun = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+  SetSystemCalls(nullptr);
+  EXPECT_EQ(HKEY_LOCAL_MACHINE, CurrentSystemCalls().RunKeyRoot());
+  EXPECT_STREQ("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", CurrentSystemCalls().RunKeyPath());
+
+  HKEY scratch = nullptr, run = nullptr;
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kScratch, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                           &scratch, nullptr));
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(scratch, kRun, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &run, nullptr));
+  ASSERT_EQ(ERROR_SUCCESS, RegOverridePredefKey(HKEY_LOCAL_MACHINE, scratch));
+  // Only with the machine's own key out of reach does the click run.
+  RegSetValueExA(run, "VelmoraMarker", 0, REG_SZ, reinterpret_cast<const BYTE*>("1"), 2);
+  HKEY seen = nullptr;
+  bool redirected = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRun, 0, KEY_READ, &seen) == ERROR_SUCCESS &&
+                    RegQueryValueExA(seen, "VelmoraMarker", nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+  if (seen) RegCloseKey(seen);
+  if (redirected) {
+    MainForm->UpdateStartUpButton();
+    Click();
+    char text[MAX_PATH + 8] = {};
+    DWORD size = sizeof text - 1, type = 0;
+    EXPECT_EQ(ERROR_SUCCESS, RegQueryValueExA(run, "Velmora", nullptr, &type, reinterpret_cast<BYTE*>(text), &size));
+    EXPECT_EQ(static_cast<DWORD>(REG_SZ), type);
+    EXPECT_EQ("\"" + ParamStr0().str() + "\"", std::string(text));
+    Click();
+    EXPECT_NE(ERROR_SUCCESS, RegQueryValueExA(run, "Velmora", nullptr, nullptr, nullptr, nullptr));
+  }
+  RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+  RegCloseKey(run);
+  RegCloseKey(scratch);
+  RegDeleteTreeA(HKEY_CURRENT_USER, kScratch);
+  EXPECT_TRUE(redirected) << "HKLM could not be redirected";
+  EXPECT_TRUE(Boxes().empty());
 }
 
 // ---- The whole life of a window: the menu's close ends the program, the end removes the icon
