@@ -18,6 +18,21 @@ constexpr DWORD kTrayRecordSize = NOTIFYICONDATAA_V2_SIZE;
 static_assert(kTrayRecordSize == 488, "the 32-bit shell expects the 488-byte icon record");
 #endif
 
+// The shell's broadcast after Explorer restarts, 0 when it cannot be registered.
+UINT TaskbarCreatedMessage() {
+  static const UINT message = RegisterWindowMessageA("TaskbarCreated");
+  return message;
+}
+
+// The program runs elevated; the shell does not, and its broadcast reaches this window only
+// when the window lets it through. Looked up by name: older systems have no such filter.
+void LetTaskbarCreatedThrough(HWND window) {
+  using Filter = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
+  static const Filter filter = reinterpret_cast<Filter>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("user32.dll"), "ChangeWindowMessageFilterEx")));
+  if (filter && TaskbarCreatedMessage() != 0) filter(window, TaskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
+}
+
 }  // namespace
 
 // The window hides only when the shell holds an icon to bring it back by; otherwise it goes
@@ -55,16 +70,19 @@ bool TMainForm::SetTrayIcon(int action) {
   }
   Image1->SetVisible(modify);
   bool accepted = CurrentSystemCalls().NotifyIcon(kTrayActions[action], &data);
-  if (action == 2) TrayIconHeld = false;
-  else if (accepted) TrayIconHeld = true;
+  if (action == 2) {
+    TrayIconHeld = false;
+  } else if (accepted && !TrayIconHeld) {
+    TrayIconHeld = true;
+    LetTaskbarCreatedThrough(Handle());
+  }
   return accepted;
 }
 
 // A restarted Explorer starts with an empty notification area: a window hidden there would
 // have nothing left to bring it back by.
 void TMainForm::WndProc(TMessage& Message) {
-  static const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
-  if (taskbarCreated != 0 && Message.Msg == taskbarCreated) {
+  if (TaskbarCreatedMessage() != 0 && Message.Msg == TaskbarCreatedMessage()) {
     if (TrayIconHeld) {
       SetTrayIcon(0);
       SetTrayIcon(1);
