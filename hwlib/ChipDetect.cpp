@@ -32,6 +32,25 @@ bool ConfigRequest(uint32_t port, bool write) {
   return false;
 }
 
+// A hardware-monitor access of the detection, tried like a configuration request: one lost
+// request must not leave the CPU sensor a guess.
+bool DetectAccess(int op, uint8_t index, uint8_t value) {
+  for (int t = 1; t <= kProbeTries; ++t) {
+    Port_Command.OValue = index;
+    if (AccessHWMRegister(&Port_Command, op, value) == 0) return true;
+    DebugTrace("Hardware monitor register %x request failed (try %d of %d)", index, t, kProbeTries);
+  }
+  return false;
+}
+
+bool DetectRead(uint8_t index, uint8_t* value) {
+  if (!DetectAccess(kHwmRead, index, 0)) return false;
+  *value = static_cast<uint8_t>(Port_Command.InputValue);
+  return true;
+}
+
+bool DetectWrite(uint8_t index, uint8_t value) { return DetectAccess(kHwmWrite, index, value); }
+
 bool ConfigIndex(uint32_t port, uint8_t value) {
   Port_Command.OValue = value;
   return ConfigRequest(port, true);
@@ -271,9 +290,9 @@ int ProbeLPCChip() {
 
 void DetectCPUTemperatureMode() {
   if (!IOData.mCPUTRedModeDetect) return;
-  // Any failed access ends the detection silently, keeping what was already set.
+  // An access that still fails after its tries ends the detection, keeping what was set.
   uint8_t r;
-  if (!ReadHwm(kTempSourceStrap, &r)) return;
+  if (!DetectRead(kTempSourceStrap, &r)) return;
   const TempRule rule = ChooseTempRule(IOData.mIC_ID, r);
   switch (rule.pick) {
     case Pick::kNone: return;
@@ -284,10 +303,10 @@ void DetectCPUTemperatureMode() {
       // The first source that reads like a sensor wins.
       uint8_t v;
       IOData.mTemperature1 = kCpuTemp7E;
-      if (!ReadHwm(kCpuTemp7E, &v)) return;
+      if (!DetectRead(kCpuTemp7E, &v)) return;
       if (v == 0xFF) {
         IOData.mTemperature1 = kCpuTemp7A;
-        if (!ReadHwm(kCpuTemp7A, &v)) return;
+        if (!DetectRead(kCpuTemp7A, &v)) return;
         if (v == 0xFF || v == 0x80) IOData.mTemperature1 = kCpuTemp72;
       }
       break;
@@ -298,10 +317,10 @@ void DetectCPUTemperatureMode() {
   const uint8_t mapping = IOData.mFan[0].TemperatureMapping;
   if (rule.rewrite && mapping) {
     uint8_t m;
-    if (!ReadHwm(mapping, &m)) return;
-    if (!WriteHwm(mapping, RewriteSource(m, IOData.mTemperature1))) return;
+    if (!DetectRead(mapping, &m)) return;
+    if (!DetectWrite(mapping, RewriteSource(m, IOData.mTemperature1))) return;
   }
-  if (rule.clear9C && !WriteHwm(kClearOn1001, 0)) return;
+  if (rule.clear9C && !DetectWrite(kClearOn1001, 0)) return;
   TraceTemperatures();
 }
 

@@ -38,9 +38,12 @@ class ProbeFailure : public Harness {
     // A section for every chip, so that a wrong chip ID would load another chip's map.
     std::string map;
     for (int i = 0; i < simchip::kLayoutCount; ++i) {
-      char section[64];
-      snprintf(section, sizeof section, "[%.4x]\r\nHWMonitorPage=%d\r\nVCC3V=%d\r\n", simchip::kLayouts[i].mIC_ID,
-               simchip::kLayouts[i].mHwMonitorPage, 0x20 + i);
+      char section[160];
+      // With the CPU sensor detection, whose register reads are tried again too.
+      snprintf(section, sizeof section,
+               "[%.4x]\r\nHWMonitorPage=%d\r\nVCC3V=%d\r\nCPUTRedModeDetect=1\r\nFan1TemperatureMapping=%d\r\n",
+               simchip::kLayouts[i].mIC_ID, simchip::kLayouts[i].mHwMonitorPage, 0x20 + i,
+               simchip::kLayouts[i].mFan[0].TemperatureMapping);
       map += section;
     }
     WriteMap(map);
@@ -77,6 +80,7 @@ TEST_F(ProbeFailure, EachDetectionRequestFailingOnceIsRetriedAndFindsTheSameChip
         chip().FailRequest(static_cast<uint32_t>(k));
         ASSERT_TRUE(Load());
         EXPECT_TRUE(Traced("request failed (try 1 of 3)"));
+        EXPECT_FALSE(Traced("(try 2 of 3)"));
         EXPECT_EQ(IOData.mIC_ID, s.chipId);
         EXPECT_EQ(std::memcmp(&IOData, &found, sizeof found), 0);
         EXPECT_EQ(BaseAddress, 0x295u);
