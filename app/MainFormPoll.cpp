@@ -14,6 +14,8 @@ int FanStopCount[3];
 int StopRpmState[3];
 int PollCount;
 int TempNegative[3];
+bool UnmeasuredFanSeen;
+bool UnmeasuredFansTold;
 
 namespace {
 
@@ -105,6 +107,21 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
   UpdateVoltages();
   ShowDialogFanPercent();
   ShowDialogDutyCycle();
+  TellUnmeasuredFans();
+}
+
+// Once a run, after the poll has shown everything: why a turning fan shows no percentage and
+// how its full speed gets measured.
+void TMainForm::TellUnmeasuredFans() {
+  if (!UnmeasuredFanSeen || UnmeasuredFansTold) return;
+  UnmeasuredFansTold = true;
+  String text = "The fans' full speed has not been measured, so their speed cannot be shown in percent.";
+  const bool pending = TSettingsFile().Int(kSpecial, "ResetFanMaxCount", 0) != 0;
+  if (FanDetectButton->Visible()) text = text + " Press Fan Renew to measure it now.";
+  if (pending) text = text + " Velmora measures it at its next start.";
+  if (!FanDetectButton->Visible() && !pending)
+    text = text + " Set ResetFanMaxCount=1 in Velmora.ini and Velmora measures it at its next start.";
+  ShowMessage(text);
 }
 
 void TMainForm::RaiseFanStopAlarms(const bool read[3]) {
@@ -194,11 +211,14 @@ void TMainForm::ShowFanSpeed(int index) {
   TLabel* shown = this->*kFanControls[index].Speed;
   if (NowSetting.FanDisplayPercent == 1) {
     int max = NowSetting.Channel[index].Fan.MaxRpm;
+    auto rpm = LabelInt(hidden);
     if (max == 0) {
-      shown->SetCaption("0");
+      // Without a full speed a turning fan has no percentage, and 0 would say it stands.
+      const bool turning = rpm && *rpm > 0;
+      shown->SetCaption(turning ? "" : "0");
+      if (turning) UnmeasuredFanSeen = true;
       return;
     }
-    auto rpm = LabelInt(hidden);
     if (!rpm) return;
     int percent = MulDiv32(*rpm, 100, max);
     if (percent > 100) percent = 100;

@@ -707,17 +707,19 @@ void TMainForm::FormCreate(TObject* Sender) {
 // Copies the chip's present settings into the BIOS keys, from which "Bios Mode" loads them
 // back. A value equal to the stored user value is the user table running, not the BIOS's.
 void TMainForm::CaptureBiosSettings(TSettingsFile& ini) {
+  // Only a call that answered 1 read the chip: anything else would store what it left behind.
   int config = 0;
-  LibCall(lib::GetConfigurationRegister, &config);
-  if (config != ini.Int(kSpecial, "BiosConfigR", 0) && config != ini.Int(kSpecial, "USERConfigR", 0))
+  if (LibCall(lib::GetConfigurationRegister, &config) == 1 && config != ini.Int(kSpecial, "BiosConfigR", 0) &&
+      config != ini.Int(kSpecial, "USERConfigR", 0))
     ini.WriteInt(kSpecial, "BiosConfigR", config);
 
   int mode = 0;
-  LibCall(lib::GetFanMode, &mode);
+  const bool modeRead = LibCall(lib::GetFanMode, &mode) == 1;
 
   for (int fan = 1; fan <= 3; ++fan) {
     uint16_t expected = 0;
-    if (LibCall(lib::GetLPCFanExpectSpeed, fan, &expected)) ini.WriteInt(FanTableSection(fan), "ManualValue", expected);
+    if (LibCall(lib::GetLPCFanExpectSpeed, fan, &expected) == 1)
+      ini.WriteInt(FanTableSection(fan), "ManualValue", expected);
   }
 
   BiosModePict->SetVisible(true);
@@ -730,8 +732,8 @@ void TMainForm::CaptureBiosSettings(TSettingsFile& ini) {
   // A fan's stored copy is rewritten whole when any of its nine values changed.
   for (int fan = 1; fan <= 3; ++fan) {
     int chip[9] = {};
-    if (!LibCall(lib::GetBiosFanAndTemperValue, fan, &chip[0], &chip[1], &chip[2], &chip[3], &chip[4], &chip[5],
-                 &chip[6], &chip[7], &chip[8]))
+    if (LibCall(lib::GetBiosFanAndTemperValue, fan, &chip[0], &chip[1], &chip[2], &chip[3], &chip[4], &chip[5],
+                &chip[6], &chip[7], &chip[8]) != 1)
       continue;
     String section = FanTableSection(fan);
     auto key = [](int i) { return i < 4 ? Format("BiosTemperatureThr%d", i + 1) : Format("BiosFanSpeed%d", i - 3); };
@@ -741,7 +743,7 @@ void TMainForm::CaptureBiosSettings(TSettingsFile& ini) {
       for (int i = 0; i < 9; ++i) ini.WriteInt(section, key(i), chip[i]);
   }
 
-  if (mode != ini.Int(kSpecial, "UserBiosMode_0x96", 0) && mode != ini.Int(kSpecial, "BiosFanMode_0x96", 0))
+  if (modeRead && mode != ini.Int(kSpecial, "UserBiosMode_0x96", 0) && mode != ini.Int(kSpecial, "BiosFanMode_0x96", 0))
     ini.WriteInt(kSpecial, "BiosFanMode_0x96", mode);
   BiosFanMode = ini.Int(kSpecial, "BiosFanMode_0x96", 0);
 }
@@ -774,7 +776,7 @@ void TMainForm::CalibrateFans(TSettingsFile& ini) {
   }
 
   int h12 = 0, h34 = 0;
-  if (LibCall(lib::GetFanHysteresis, &h12, &h34)) {
+  if (LibCall(lib::GetFanHysteresis, &h12, &h34) == 1) {
     ini.WriteInt(kSpecial, "BiosFan12Hyst", h12);
     ini.WriteInt(kSpecial, "BiosFan34Hyst", h34);
   }

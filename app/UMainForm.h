@@ -532,6 +532,7 @@ public:
     void RaiseFanStopAlarms(const bool read[3]);
     void ResetFanStopAlarm(int fan);
     void ShowFanSpeed(int index);
+    void TellUnmeasuredFans();
     void ShowFanAnimation(int fan, int rpm, int max);
     void UpdateStopRpmMode(int fan);
     void ShowDialogFanPercent();
@@ -624,6 +625,8 @@ extern int FanStopCount[3];     // polls in a row with the fan stopped
 extern int StopRpmState[3];     // 1 while the poll has put the fan in stop-RPM mode
 extern int PollCount;           // polls since the idle message last advanced
 extern int TempNegative[3];     // 1 when the channel's last reading was below 0 C
+extern bool UnmeasuredFanSeen;   // a turning fan had no full speed to show a percentage of
+extern bool UnmeasuredFansTold;  // the user was told so in this run
 
 // Alarm state (MainFormAlarms.cpp).
 constexpr int kMessageSlots = 21;

@@ -1,6 +1,8 @@
 // Full-speed calibration: drive the fans up, let them settle, average five readings of each
 // count and store them as the fans' full-speed counts, then put back the fan modes, the
 // expected values and the duty rate. Blocks its caller for five to six and a half seconds.
+// Any failed read in the averaging passes fails the whole call: a count is stored only when
+// every one of its readings arrived.
 #include "Exports.h"
 #include "Registers.h"
 
@@ -90,7 +92,9 @@ bool DriveUp(uint32_t mask, uint8_t way, uint8_t fanMode) {
   return true;
 }
 
+// Holds the ISA bus lock throughout, but lets go of it while it waits for the fans.
 int Calibrate(const Style& style, uint16_t* counts[kFanCount]) {
+  hwlib::BusHold hold;
   const bool chip1001 = IOData.mIC_ID == kChip1001;
   uint8_t fanOneDuty = 0;
   if (chip1001) {
@@ -127,13 +131,13 @@ int Calibrate(const Style& style, uint16_t* counts[kFanCount]) {
   uint32_t sums[kFanCount] = {};
   if (!SumCounts(kAllFansMask, sums)) return 0;
 
+  // The counts reach the caller only when the whole calibration succeeded.
+  uint16_t measured[kFanCount] = {};
   for (int fan = 1; fan <= kFanCount; ++fan) {
     if (!InMask(style.mask, fan)) continue;
     const FanRegisters& f = *FanBlock(fan);
-    const uint16_t count = AverageCount(sums[fan - 1]);
-    if (sums[fan - 1] / kPasses >= kSlowestCount) *counts[fan - 1] = count;  // a missing fan is told first
-    if (!WritePair(f.FullSpeed_MSB, f.FullSpeed_LSB, count)) return 0;
-    *counts[fan - 1] = count;
+    measured[fan - 1] = AverageCount(sums[fan - 1]);
+    if (!WritePair(f.FullSpeed_MSB, f.FullSpeed_LSB, measured[fan - 1])) return 0;
   }
 
   if (chip1001) {
@@ -145,7 +149,11 @@ int Calibrate(const Style& style, uint16_t* counts[kFanCount]) {
     const FanRegisters& f = *FanBlock(fan);
     if (!WritePair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, expected[fan - 1])) return 0;
   }
-  return WriteReg(IOData.mFanDutyRate, dutyRate) ? 1 : 0;
+  if (!WriteReg(IOData.mFanDutyRate, dutyRate)) return 0;
+  for (int fan = 1; fan <= kFanCount; ++fan) {
+    if (InMask(style.mask, fan)) *counts[fan - 1] = measured[fan - 1];
+  }
+  return 1;
 }
 
 }  // namespace
@@ -163,6 +171,7 @@ int __cdecl SelectResetFanMaxCount(int mask, uint16_t* c1, uint16_t* c2, uint16_
 }
 
 int __cdecl ResetFanMaxCountNoFullSpeed(int mask, uint16_t* c1, uint16_t* c2, uint16_t* c3) {
+  hwlib::BusHold hold;
   uint32_t sums[kFanCount] = {};
   if (!SumCounts(static_cast<uint32_t>(mask), sums)) return 0;
   uint16_t* counts[kFanCount] = {c1, c2, c3};

@@ -16,39 +16,69 @@ constexpr uint8_t kTempSourceStrap = 0x0A;
 constexpr uint8_t kCpuTemp72 = 0x72, kCpuTemp7A = 0x7A, kCpuTemp7E = 0x7E;
 constexpr uint8_t kClearOn1001 = 0x9C;
 
-// One configuration-space request each; a failed request goes unnoticed, as the probe
-// carries on with whatever the record holds.
-void ConfigIndex(uint32_t port, uint8_t value) {
+// A lost request must not make the chip absent, another chip or another base: each
+// configuration-space request is tried this many times, traced, before the probe gives up.
+constexpr int kProbeTries = 3;
+
+// One configuration-space request on Port_Command, as it stands but for the port. Only
+// under the ISA bus lock: the index and data requests must not be split by another program.
+bool ConfigRequest(uint32_t port, bool write) {
   Port_Command.IoPort = port;
+  for (int t = 1; hwlib::BusHold::Held(); ++t) {
+    if (write ? WriteISAPort(&Port_Command) : ReadISAPort(&Port_Command)) return true;
+    DebugTrace("Configuration port %x request failed (try %d of %d)", port, t, kProbeTries);
+    if (t == kProbeTries) break;
+  }
+  return false;
+}
+
+// A hardware-monitor access of the detection, tried like a configuration request: one lost
+// request must not leave the CPU sensor a guess.
+bool DetectAccess(int op, uint8_t index, uint8_t value) {
+  for (int t = 1; t <= kProbeTries; ++t) {
+    Port_Command.OValue = index;
+    if (AccessHWMRegister(&Port_Command, op, value) == 0) return true;
+    DebugTrace("Hardware monitor register %x request failed (try %d of %d)", index, t, kProbeTries);
+  }
+  return false;
+}
+
+bool DetectRead(uint8_t index, uint8_t* value) {
+  if (!DetectAccess(kHwmRead, index, 0)) return false;
+  *value = static_cast<uint8_t>(Port_Command.InputValue);
+  return true;
+}
+
+bool DetectWrite(uint8_t index, uint8_t value) { return DetectAccess(kHwmWrite, index, value); }
+
+bool ConfigIndex(uint32_t port, uint8_t value) {
   Port_Command.OValue = value;
-  WriteISAPort(&Port_Command);
+  return ConfigRequest(port, true);
 }
 
-uint8_t ConfigRead(uint32_t port, uint8_t reg) {
-  ConfigIndex(port, reg);
-  Port_Command.IoPort = port + 1;
-  ReadISAPort(&Port_Command);
-  return static_cast<uint8_t>(Port_Command.InputValue);
+// All or nothing, like the hardware-monitor access: no data request after a failed index.
+bool ConfigRead(uint32_t port, uint8_t reg, uint8_t* value) {
+  if (!ConfigIndex(port, reg) || !ConfigRequest(port + 1, false)) return false;
+  *value = static_cast<uint8_t>(Port_Command.InputValue);
+  return true;
 }
 
-void ConfigWrite(uint32_t port, uint8_t reg, uint8_t value) {
-  ConfigIndex(port, reg);
-  Port_Command.IoPort = port + 1;
+bool ConfigWrite(uint32_t port, uint8_t reg, uint8_t value) {
+  if (!ConfigIndex(port, reg)) return false;
   Port_Command.OValue = value;
-  WriteISAPort(&Port_Command);
+  return ConfigRequest(port + 1, true);
 }
 
-void EnterConfig(uint32_t port) {
-  ConfigIndex(port, superio::kEnterKey);
-  ConfigIndex(port, superio::kEnterKey);
-}
+bool EnterConfig(uint32_t port) { return ConfigIndex(port, superio::kEnterKey) && ConfigIndex(port, superio::kEnterKey); }
 
 void LeaveConfig(uint32_t port) { ConfigIndex(port, superio::kExitKey); }
 
-uint16_t ConfigWord(uint32_t port, uint8_t high, uint8_t low) {
-  uint32_t h = ConfigRead(port, high);
-  uint32_t l = ConfigRead(port, low);
-  return static_cast<uint16_t>((h << 8) + l);
+// A 16-bit value only from two bytes that were both read.
+bool ConfigWord(uint32_t port, uint8_t high, uint8_t low, uint16_t* value) {
+  uint8_t h, l;
+  if (!ConfigRead(port, high, &h) || !ConfigRead(port, low, &l)) return false;
+  *value = static_cast<uint16_t>((h << 8) | l);
+  return true;
 }
 
 // The map's values are bytes. One outside 0..255 is a mistake in the file, not a register
@@ -68,19 +98,22 @@ bool IsRegisterField(uint8_t IOData_t::*member) {
 }
 
 // Chip 0x1210 comes in two variants; the one with bit 3 in its variant register has no
-// VIN3 to VIN6.
-void CheckVariant1210(uint32_t port) {
-  EnterConfig(port);
-  ConfigWrite(port, superio::kLogicalDevice, superio::kVariantDevice);
-  ConfigWrite(port, superio::kVariantMode, superio::kVariantModeWrite);
-  ConfigIndex(port, superio::kVariantData);
-  Port_Command.IoPort = port + 1;
+// VIN3 to VIN6. False when a request failed: the variant is then unknown.
+bool CheckVariant1210(uint32_t port) {
+  if (!EnterConfig(port) || !ConfigWrite(port, superio::kLogicalDevice, superio::kVariantDevice) ||
+      !ConfigWrite(port, superio::kVariantMode, superio::kVariantModeWrite) ||
+      !ConfigIndex(port, superio::kVariantData)) {
+    return false;
+  }
   for (uint8_t b : superio::kVariantUnlock) {
     Port_Command.OValue = b;
-    WriteISAPort(&Port_Command);
+    if (!ConfigRequest(port + 1, true)) return false;
   }
-  ConfigWrite(port, superio::kVariantMode, superio::kVariantModeRead);
-  uint8_t variant = ConfigRead(port, superio::kVariantData);
+  uint8_t variant;
+  if (!ConfigWrite(port, superio::kVariantMode, superio::kVariantModeRead) ||
+      !ConfigRead(port, superio::kVariantData, &variant)) {
+    return false;
+  }
   DebugTrace("Port_Command.InputValue=%x", Port_Command.InputValue);
   if (variant & superio::kVariantNoVin3To6) {
     IOData.mVin3R = IOData.mVin4R = IOData.mVin5R = IOData.mVin6R = 0;
@@ -88,9 +121,9 @@ void CheckVariant1210(uint32_t port) {
   } else {
     DebugTrace("Chip variant with VIN3 to VIN6");
   }
-  ConfigWrite(port, superio::kVariantMode, superio::kVariantModeWrite);
-  ConfigWrite(port, superio::kVariantData, superio::kVariantClose);
-  ConfigWrite(port, superio::kLogicalDevice, IOData.mHwMonitorPage);
+  return ConfigWrite(port, superio::kVariantMode, superio::kVariantModeWrite) &&
+         ConfigWrite(port, superio::kVariantData, superio::kVariantClose) &&
+         ConfigWrite(port, superio::kLogicalDevice, IOData.mHwMonitorPage);
 }
 
 void TraceIOData() {
@@ -174,18 +207,26 @@ int LoadIOSetting(uint16_t chipId, uint32_t configPort) {
     DebugTrace("DeviceID ID ERROR!!!");
     return 1;
   }
+  // Chip 0x1001's strap tells whether VIN3 is wired; unread, the chip is not loaded.
+  uint8_t strap = 0;
+  if (chipId == 0x1001 && !ConfigRead(configPort, superio::kVoltageStrap, &strap)) {
+    DebugTrace("Voltage strap not read");
+    return 1;
+  }
   IOData.mIC_ID = chipId;
   for (const regmap::ByteField& f : regmap::kByteFields) {
     uint8_t& field = IOData.*f.member;
     if (f.member == &IOData_t::mHwMonitorPage) {
       field = page;
-    } else if (f.member == &IOData_t::mVin3R && chipId == 0x1001 &&
-               (ConfigRead(configPort, superio::kVoltageStrap) & 0x80)) {
+    } else if (f.member == &IOData_t::mVin3R && chipId == 0x1001 && (strap & 0x80)) {
       field = 0;  // VIN3 is not wired on this board
     } else {
       field = ReadKey(section, f.key, f.def, file, IsRegisterField(f.member));
     }
-    if (f.member == &IOData_t::mVBAT3VR && chipId == 0x1210) CheckVariant1210(configPort);
+    if (f.member == &IOData_t::mVBAT3VR && chipId == 0x1210 && !CheckVariant1210(configPort)) {
+      DebugTrace("Chip variant not read");
+      return 1;
+    }
   }
   for (int n = 0; n < kFanCount; ++n) {
     for (const regmap::FanField& f : regmap::kFanFields) {
@@ -199,45 +240,59 @@ int LoadIOSetting(uint16_t chipId, uint32_t configPort) {
 }
 
 int ProbeLPCChip() {
+  // From the first enter to the last exit; let go only during the pause between the pairs.
+  hwlib::BusHold hold(kProbeTries);
   uint32_t port = 0;
   bool found = false;
   for (size_t i = 0; i < 2 && !found; ++i) {
     if (i > 0) {
       LeaveConfig(port);
-      hwlib::CurrentSeams().sleeper->Sleep(kProbePauseMs);
+      hwlib::BusHold::PauseHeld(kProbePauseMs);
     }
     port = kConfigPorts[i];
-    EnterConfig(port);
-    uint16_t vendor = ConfigWord(port, superio::kVendorIdHigh, superio::kVendorIdLow);
-    DebugTrace("VendorID =0x%x", vendor);
-    found = vendor == superio::kVendorId;
+    uint16_t vendor = 0;
+    if (EnterConfig(port) && ConfigWord(port, superio::kVendorIdHigh, superio::kVendorIdLow, &vendor)) {
+      DebugTrace("VendorID =0x%x", vendor);
+      found = vendor == superio::kVendorId;
+    } else {
+      DebugTrace("VendorID not read at port %x", port);
+    }
   }
   BaseAddress = 0;
   if (!found) {
     LeaveConfig(port);
     return 0;
   }
-  uint16_t chipId = ConfigWord(port, superio::kChipIdHigh, superio::kChipIdLow);
+  uint16_t chipId = 0;
+  if (!ConfigWord(port, superio::kChipIdHigh, superio::kChipIdLow, &chipId)) {
+    DebugTrace("Chip ID not read");
+    LeaveConfig(port);
+    return 0;
+  }
   if (LoadIOSetting(chipId, port) != 0) {
     LeaveConfig(port);
     return 0;
   }
-  ConfigWrite(port, superio::kLogicalDevice, IOData.mHwMonitorPage);
-  uint16_t base = ConfigWord(port, superio::kBaseHigh, superio::kBaseLow);
-  BaseAddress = base | superio::kHwmIndexBits;
+  // The driver opens the monitor's ports when it sees this base read; a base it did not see
+  // would leave every register access refused.
+  uint16_t base = 0;
+  const bool baseRead = ConfigWrite(port, superio::kLogicalDevice, IOData.mHwMonitorPage) &&
+                        ConfigWord(port, superio::kBaseHigh, superio::kBaseLow, &base);
   LeaveConfig(port);
-  if (base == 0) {
-    BaseAddress = 0;
+  if (!baseRead) {
+    DebugTrace("Hardware monitor base address not read");
     return 0;
   }
+  if (base == 0) return 0;
+  BaseAddress = base | superio::kHwmIndexBits;
   return 1;
 }
 
 void DetectCPUTemperatureMode() {
   if (!IOData.mCPUTRedModeDetect) return;
-  // Any failed access ends the detection silently, keeping what was already set.
+  // An access that still fails after its tries ends the detection, keeping what was set.
   uint8_t r;
-  if (!ReadHwm(kTempSourceStrap, &r)) return;
+  if (!DetectRead(kTempSourceStrap, &r)) return;
   const TempRule rule = ChooseTempRule(IOData.mIC_ID, r);
   switch (rule.pick) {
     case Pick::kNone: return;
@@ -248,10 +303,10 @@ void DetectCPUTemperatureMode() {
       // The first source that reads like a sensor wins.
       uint8_t v;
       IOData.mTemperature1 = kCpuTemp7E;
-      if (!ReadHwm(kCpuTemp7E, &v)) return;
+      if (!DetectRead(kCpuTemp7E, &v)) return;
       if (v == 0xFF) {
         IOData.mTemperature1 = kCpuTemp7A;
-        if (!ReadHwm(kCpuTemp7A, &v)) return;
+        if (!DetectRead(kCpuTemp7A, &v)) return;
         if (v == 0xFF || v == 0x80) IOData.mTemperature1 = kCpuTemp72;
       }
       break;
@@ -262,10 +317,10 @@ void DetectCPUTemperatureMode() {
   const uint8_t mapping = IOData.mFan[0].TemperatureMapping;
   if (rule.rewrite && mapping) {
     uint8_t m;
-    if (!ReadHwm(mapping, &m)) return;
-    if (!WriteHwm(mapping, RewriteSource(m, IOData.mTemperature1))) return;
+    if (!DetectRead(mapping, &m)) return;
+    if (!DetectWrite(mapping, RewriteSource(m, IOData.mTemperature1))) return;
   }
-  if (rule.clear9C && !WriteHwm(kClearOn1001, 0)) return;
+  if (rule.clear9C && !DetectWrite(kClearOn1001, 0)) return;
   TraceTemperatures();
 }
 
@@ -279,6 +334,7 @@ int LPCInitialSetting() {
 }
 
 extern "C" int __cdecl GetLPCHarloxICExistInfo(void) {
+  hwlib::BusHold hold(kProbeTries);
   if (!ProbeLPCChip()) return 0;
   DetectCPUTemperatureMode();
   return 1;

@@ -1,7 +1,8 @@
 // Fan control: modes, the stop mode, expected value and full speed, duty rate, the chip's
 // fan table, and the chip-wide configuration, hysteresis and case-open registers. Each is a
-// plain write or a read-modify-write; the first failed access ends the call with 0 and
-// whatever was written stays written.
+// plain write or a read-modify-write under one hold of the ISA bus lock; the first failed
+// access ends the call with 0, nothing is written after it, and whatever was written before
+// stays written.
 #include "Exports.h"
 #include "Registers.h"
 
@@ -58,6 +59,7 @@ uint8_t SectionValue(int percent, bool dutyUnit) {
 extern "C" {
 
 int __cdecl SetLPCFanSpeedMode(int fan, int mode) {
+  hwlib::BusHold hold;
   uint8_t v;
   if (!ReadReg(IOData.mFanSpeedMode, &v)) return 0;
   DebugTrace("SetLPCFanSpeedMode Group= %x FanMode= %x ", static_cast<unsigned>(fan), static_cast<unsigned>(mode));
@@ -79,6 +81,7 @@ int __cdecl SetLPCFanSpeedMode(int fan, int mode) {
 int __cdecl SetFanMode(int value) { return WriteReg(IOData.mFanSpeedMode, static_cast<uint8_t>(value)) ? 1 : 0; }
 
 int __cdecl EnableStopRPMModeCount(int fan) {
+  hwlib::BusHold hold;
   uint8_t v;
   if (!ReadReg(IOData.mFanSpeedMode, &v)) return 0;
   const FanRegisters* f = FanBlock(fan);
@@ -90,6 +93,7 @@ int __cdecl EnableStopRPMModeCount(int fan) {
 }
 
 int __cdecl DisableStopRPMModeCount(int fan) {
+  hwlib::BusHold hold;
   uint8_t v;
   if (!ReadReg(IOData.mFanSpeedMode, &v)) return 0;
   if (!FanBlock(fan)) return 1;
@@ -97,6 +101,7 @@ int __cdecl DisableStopRPMModeCount(int fan) {
 }
 
 int __cdecl SetLPCFanControlMode(int fan, int mode) {
+  hwlib::BusHold hold;
   uint8_t v;
   if (!ReadReg(IOData.mFanTypeSelect, &v)) return 0;
   if (mode != 0 && mode != 1) return 1;
@@ -105,6 +110,7 @@ int __cdecl SetLPCFanControlMode(int fan, int mode) {
 }
 
 int __cdecl SetLPCFanFolowTemperatureMode(int fan, int source) {
+  hwlib::BusHold hold;
   const FanRegisters* f = FanBlock(fan);
   if (!f) return 1;
   uint8_t m;
@@ -114,14 +120,17 @@ int __cdecl SetLPCFanFolowTemperatureMode(int fan, int source) {
 }
 
 int __cdecl SetLPCFanExpectSpeed(int fan, unsigned int value) {
+  hwlib::BusHold hold;
   const FanRegisters* f = FanBlock(fan);
   if (!f) return 1;
   return WritePair(f->ExpectSPD_MSB, f->ExpectSPD_LSB, static_cast<uint16_t>(value)) ? 1 : 0;
 }
 
 int __cdecl SetLPCFanSpeed(int fan) {
-  int full = 0;  // stays 0 when the read fails; the call goes on
-  hwlib::GetLPCFanFullSpeed(fan, &full);
+  hwlib::BusHold hold;
+  int full = 0;
+  // Without the full-speed count the speed unit would get an expected value of 0.
+  if (!hwlib::GetLPCFanFullSpeed(fan, &full)) return 0;
   DebugTrace("SetLPCFanSpeed Group= %x fanFullSpeed= %x", static_cast<unsigned>(fan), static_cast<unsigned>(full));
   const FanRegisters* f = FanBlock(fan);
   if (!f) return 1;
@@ -131,6 +140,7 @@ int __cdecl SetLPCFanSpeed(int fan) {
 }
 
 int __cdecl SetLPCMaxFanSpeed(int fan, int count) {
+  hwlib::BusHold hold;
   const FanRegisters* f = FanBlock(fan);
   if (!f) return 1;
   if (count == 0) count = kNoFanMark;
@@ -142,6 +152,7 @@ int __cdecl SetLPCMaxFanSpeed(int fan, int count) {
 }
 
 int __cdecl SetLPCDutyCycle(int fan, float rate) {
+  hwlib::BusHold hold;
   uint8_t v;
   if (!ReadReg(IOData.mFanDutyRate, &v)) return 0;
   if (!FanBlock(fan)) return 1;
@@ -153,6 +164,7 @@ int __cdecl SetLPCDutyCycle(int fan, float rate) {
 }
 
 int __cdecl SetLPCTemperatureThreshold(int fan, int b1, int b2, int b3, int b4) {
+  hwlib::BusHold hold;
   const FanRegisters* f = FanBlock(fan);
   if (!f) return 1;
   const int bounds[] = {b1, b2, b3, b4};
@@ -160,6 +172,7 @@ int __cdecl SetLPCTemperatureThreshold(int fan, int b1, int b2, int b3, int b4) 
 }
 
 int __cdecl SetLPCFanSpeedSectionValue(int fan, int p1, int p2, int p3, int p4, int p5) {
+  hwlib::BusHold hold;
   uint8_t v;
   if (!ReadReg(IOData.mFanSpeedMode, &v)) return 0;
   const FanRegisters* f = FanBlock(fan);
@@ -173,6 +186,7 @@ int __cdecl SetLPCFanSpeedSectionValue(int fan, int p1, int p2, int p3, int p4, 
 
 int __cdecl SetBiosFanAndTemperValue(int fan, int b1, int b2, int b3, int b4, int s1, int s2, int s3, int s4,
                                      int s5) {
+  hwlib::BusHold hold;
   DebugTrace("SetBiosFanAndTemperValue  Entry");
   if (const FanRegisters* f = FanBlock(fan)) {
     const int bounds[] = {b1, b2, b3, b4};
@@ -188,19 +202,20 @@ int __cdecl SetBiosFanAndTemperValue(int fan, int b1, int b2, int b3, int b4, in
 
 int __cdecl GetBiosFanAndTemperValue(int fan, int* b1, int* b2, int* b3, int* b4, int* s1, int* s2, int* s3,
                                      int* s4, int* s5) {
+  hwlib::BusHold hold;
   DebugTrace("GetBiosFanAndTemperValue  Entry");
   if (const FanRegisters* f = FanBlock(fan)) {
     // The whole table whatever the table mode. A register the map does not name reads as 0
     // (a reduced-table chip has no Bound3/4 or SP4/5); the named ones are read all the same.
-    int* const bounds[] = {b1, b2, b3, b4};
-    int* const sections[] = {s1, s2, s3, s4, s5};
+    // Out-values only once the whole table was read.
+    int* const outs[] = {b1, b2, b3, b4, s1, s2, s3, s4, s5};
+    uint8_t values[regmap::kBoundCount + regmap::kSectionCount] = {};
     for (int i = 0; i < regmap::kBoundCount + regmap::kSectionCount; ++i) {
       const bool bound = i < regmap::kBoundCount;
       const uint8_t index = bound ? f->*regmap::kBoundFields[i] : f->*regmap::kSectionFields[i - regmap::kBoundCount];
-      uint8_t v = 0;
-      if (index && !ReadReg(index, &v)) return 0;
-      *(bound ? bounds[i] : sections[i - regmap::kBoundCount]) = v;
+      if (index && !ReadReg(index, &values[i])) return 0;
     }
+    for (int i = 0; i < regmap::kBoundCount + regmap::kSectionCount; ++i) *outs[i] = values[i];
   }
   DebugTrace("GetBiosFanAndTemperValue  Leave");
   return 1;
@@ -212,6 +227,7 @@ int __cdecl SetConfigurationRegister(int value) {
 }
 
 int __cdecl SetFanHysteresis(int fan12, int fan34) {
+  hwlib::BusHold hold;
   return WriteReg(IOData.mFan12Hystersis, static_cast<uint8_t>(fan12)) &&
                  WriteReg(IOData.mFan34Hystersis, static_cast<uint8_t>(fan34))
              ? 1
@@ -219,12 +235,14 @@ int __cdecl SetFanHysteresis(int fan12, int fan34) {
 }
 
 int __cdecl SetCaseOpenBeepStatusRegister(int on) {
+  hwlib::BusHold hold;
   uint8_t v;
   if (!ReadReg(IOData.mCaseOpenEvent, &v)) return 0;
   return WriteReg(IOData.mCaseOpenEvent, on == 1 ? v | kCaseBeepBit : v & ~kCaseBeepBit) ? 1 : 0;
 }
 
 int __cdecl ClearCaseOpenStatusRegister(void) {
+  hwlib::BusHold hold;
   uint8_t v;
   if (!ReadReg(IOData.mCaseStatus, &v)) return 0;
   return WriteReg(IOData.mCaseStatus, v | kCaseLatchBit) ? 1 : 0;

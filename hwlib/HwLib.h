@@ -25,8 +25,9 @@ BOOL ReadISAPort(PORT_COMMAND* record);
 BOOL WriteISAPort(PORT_COMMAND* record);
 
 // Hardware-monitor register access. On entry record->OValue holds the register index.
-// op 0 reads (byte in InputValue), op 1 writes `value`. Returns 0 when done, 1 when failed
-// (only the data-port request counts).
+// op 0 reads (byte in InputValue), op 1 writes `value`. Returns 0 when done, 1 when failed.
+// All or nothing: a failed index write sends no data request, and without the ISA bus lock
+// no request is sent at all.
 enum { kHwmRead = 0, kHwmWrite = 1 };
 int AccessHWMRegister(PORT_COMMAND* record, int op, uint8_t value);
 // Writes `value` to register `index`: 1 when done, 0 when failed.
@@ -52,6 +53,21 @@ void DetectCPUTemperatureMode();
 extern "C" int __cdecl GetLPCHarloxICExistInfo(void);
 
 namespace hwlib {
+
+// Holds the ISA bus lock (Seams.h) for its scope; nested holds share the outermost one, so
+// an export that holds it makes its register accesses under one acquire. `tries` acquires
+// are made before giving up (the probe retries; every other caller takes one). While no hold
+// is held, every register access fails without a request.
+class BusHold {
+ public:
+  explicit BusHold(int tries = 1);
+  ~BusHold();
+  BusHold(const BusHold&) = delete;
+  BusHold& operator=(const BusHold&) = delete;
+  static bool Held();
+  // Lets go of the lock while the caller sleeps, then takes it again (once).
+  static void PauseHeld(DWORD milliseconds);
+};
 
 // The load and unload entry behind DllMain. `folder` is the library's own folder (no
 // trailing backslash): the driver file and the register map are found there.

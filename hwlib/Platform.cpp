@@ -51,12 +51,28 @@ DeviceTransport g_transport;
 DebuggerTrace g_trace;
 WindowsSleeper g_sleeper;
 WindowsServices g_services;
-Seams g_seams{&g_transport, &g_trace, &g_sleeper, &g_services};
+MutexBusLock g_bus(MutexBusLock::kMachineWideName);
+Seams g_seams{&g_transport, &g_trace, &g_sleeper, &g_services, &g_bus};
 
 }  // namespace
 
+MutexBusLock::~MutexBusLock() {
+  if (mutex_) CloseHandle(mutex_);
+}
+
+bool MutexBusLock::Acquire() {
+  // Another program may have made it with a narrower access list: open it then.
+  if (!mutex_) mutex_ = CreateMutexA(nullptr, FALSE, name_);
+  if (!mutex_) mutex_ = OpenMutexA(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, name_);
+  if (!mutex_) return false;
+  const DWORD waited = WaitForSingleObject(mutex_, kBoundMs);
+  return waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+}
+
+void MutexBusLock::Release() { ReleaseMutex(mutex_); }
+
 const Seams& CurrentSeams() { return g_seams; }
 void SetSeams(const Seams& seams) { g_seams = seams; }
-void RestoreProductionSeams() { g_seams = Seams{&g_transport, &g_trace, &g_sleeper, &g_services}; }
+void RestoreProductionSeams() { g_seams = Seams{&g_transport, &g_trace, &g_sleeper, &g_services, &g_bus}; }
 
 }  // namespace hwlib

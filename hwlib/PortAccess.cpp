@@ -34,10 +34,50 @@ BOOL WriteISAPort(PORT_COMMAND* record) {
   return hwlib::CurrentSeams().transport->Control(hDevice, harlox::kWritePort, record);
 }
 
+namespace hwlib {
+
+namespace {
+int g_holdDepth;
+bool g_held;
+
+bool Take(int tries) {
+  for (int t = 1; t <= tries; ++t) {
+    if (CurrentSeams().bus->Acquire()) return true;
+    DebugTrace("ISA bus lock not obtained (try %d of %d)", t, tries);
+  }
+  return false;
+}
+}  // namespace
+
+BusHold::BusHold(int tries) {
+  if (g_holdDepth++ == 0) g_held = Take(tries);
+}
+
+BusHold::~BusHold() {
+  if (--g_holdDepth == 0 && g_held) {
+    CurrentSeams().bus->Release();
+    g_held = false;
+  }
+}
+
+bool BusHold::Held() { return g_holdDepth > 0 && g_held; }
+
+void BusHold::PauseHeld(DWORD milliseconds) {
+  const bool release = Held();
+  if (release) CurrentSeams().bus->Release();
+  CurrentSeams().sleeper->Sleep(milliseconds);
+  if (release) g_held = Take(1);
+}
+
+}  // namespace hwlib
+
 int AccessHWMRegister(PORT_COMMAND* record, int op, uint8_t value) {
   if (op != kHwmRead && op != kHwmWrite) return 1;
+  hwlib::BusHold hold;
+  if (!hwlib::BusHold::Held()) return 1;
   record->IoPort = BaseAddress;
-  WriteISAPort(record);  // the index; only the data request decides the result
+  // Without the index the data request would reach whichever register was selected before.
+  if (!WriteISAPort(record)) return 1;
   record->IoPort = BaseAddress + 1;
   if (op == kHwmRead) return ReadISAPort(record) ? 0 : 1;
   record->OValue = value;

@@ -57,6 +57,7 @@ int __cdecl GetNowICFanTableMode(void) { return IOData.mFanTableMode; }
 int __cdecl Q64209ROnly(void) { return 1; }
 
 int __cdecl GetLPCFanSpeed(int fan, int* rpm) {
+  hwlib::BusHold hold;
   const FanRegisters* f = FanBlock(fan);
   if (!f) {
     *rpm = 0;
@@ -69,6 +70,7 @@ int __cdecl GetLPCFanSpeed(int fan, int* rpm) {
 }
 
 int __cdecl GetLPCMaxFanSpeed(int fan, int* rpm) {
+  hwlib::BusHold hold;
   const FanRegisters* f = FanBlock(fan);
   if (!f) {
     *rpm = 0;
@@ -85,6 +87,7 @@ int __cdecl GetLPCMaxFanSpeed(int fan, int* rpm) {
 }
 
 int __cdecl GetLPCFanExpectSpeed(int fan, uint16_t* value) {
+  hwlib::BusHold hold;
   const FanRegisters* f = FanBlock(fan);
   if (!f) {
     *value = 0;
@@ -94,6 +97,7 @@ int __cdecl GetLPCFanExpectSpeed(int fan, uint16_t* value) {
 }
 
 int __cdecl GetLPCFanSpeedMode(int fan, int* mode) {
+  hwlib::BusHold hold;
   uint8_t field;
   if (fan < 1 || fan > kTopField) {
     *mode = 0;
@@ -107,6 +111,7 @@ int __cdecl GetLPCFanSpeedMode(int fan, int* mode) {
 int __cdecl GetFanMode(int* value) { return ReadWhole(IOData.mFanSpeedMode, value); }
 
 int __cdecl GetLPCDutyCycle(int fan, float* rate) {
+  hwlib::BusHold hold;
   uint8_t code;
   if (fan < 1 || fan > kTopField) {
     *rate = 0.0f;
@@ -118,10 +123,16 @@ int __cdecl GetLPCDutyCycle(int fan, float* rate) {
 }
 
 int __cdecl GetFanHysteresis(int* fan12, int* fan34) {
-  return ReadWhole(IOData.mFan12Hystersis, fan12) && ReadWhole(IOData.mFan34Hystersis, fan34) ? 1 : 0;
+  hwlib::BusHold hold;
+  int h12, h34;
+  if (!ReadWhole(IOData.mFan12Hystersis, &h12) || !ReadWhole(IOData.mFan34Hystersis, &h34)) return 0;
+  *fan12 = h12;
+  *fan34 = h34;
+  return 1;
 }
 
 int __cdecl GetConfigurationRegister(int* value) {
+  hwlib::BusHold hold;
   if (!IOData.mConfigRegister) {
     *value = 0;
     return 1;
@@ -130,6 +141,7 @@ int __cdecl GetConfigurationRegister(int* value) {
 }
 
 int __cdecl GetLPCTemperatureValue(int channel, uint8_t* value) {
+  hwlib::BusHold hold;
   if (channel < 1 || channel > regmap::kTemperatureCount) return 0;
   const uint8_t reg = IOData.*regmap::kTemperatureFields[channel - 1];
   uint8_t t;

@@ -23,6 +23,6 @@ int GetLPCFanFullSpeed(int fan, int* count) {
   return 1;
 }
 
-void Pause(DWORD milliseconds) { CurrentSeams().sleeper->Sleep(milliseconds); }
+void Pause(DWORD milliseconds) { BusHold::PauseHeld(milliseconds); }
 
 }  // namespace hwlib

@@ -21,6 +21,7 @@ bool WritePair(uint8_t msb, uint8_t lsb, uint16_t value);
 // A fan's full-speed count; 0 for a fan number outside 1..3 (result 1) or a failed read (result 0).
 int GetLPCFanFullSpeed(int fan, int* count);
 
+// Sleeps with the ISA bus lock let go, so that other programs are not held up.
 void Pause(DWORD milliseconds);
 
 // The duty-rate codes 0 to 3 of a fan's field.

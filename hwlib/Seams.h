@@ -1,6 +1,7 @@
-// The library's ways out of the process: the driver transport, the trace sink, sleeping
-// and the service control manager. Production uses Windows; unit tests put the simulated
-// chip, a line collector, an instant clock and a fake service manager in their place.
+// The library's ways out of the process: the driver transport, the trace sink, sleeping,
+// the service control manager and the ISA bus lock. Production uses Windows; unit tests put
+// the simulated chip, a line collector, an instant clock, a fake service manager and a
+// mutex of their own in their place.
 #pragma once
 #include <windows.h>
 
@@ -44,11 +45,40 @@ class ServiceManager {
   virtual DWORD LastError() = 0;
 };
 
+// The lock that hardware-monitoring programs share for the ISA ports, so that no other
+// program's request lands between our index write and our data request.
+class BusLock {
+ public:
+  virtual ~BusLock() = default;
+  virtual bool Acquire() = 0;  // false: not obtained within the bound
+  virtual void Release() = 0;
+};
+
+// A named Windows mutex, opened at the first Acquire and kept open; an abandoned mutex counts
+// as obtained.
+class MutexBusLock final : public BusLock {
+ public:
+  static constexpr const char* kMachineWideName = "Global\\Access_ISABUS.HTP.Method";
+  static constexpr DWORD kBoundMs = 100;
+
+  explicit MutexBusLock(const char* name) : name_(name) {}
+  ~MutexBusLock() override;
+  MutexBusLock(const MutexBusLock&) = delete;
+  MutexBusLock& operator=(const MutexBusLock&) = delete;
+  bool Acquire() override;
+  void Release() override;
+
+ private:
+  const char* name_;
+  HANDLE mutex_ = nullptr;
+};
+
 struct Seams {
   Transport* transport;
   TraceSink* trace;
   Sleeper* sleeper;
   ServiceManager* services;
+  BusLock* bus;
 };
 
 // The seams in use; production Windows ones until a test replaces them.

@@ -33,11 +33,13 @@ extern "C" {
 int __cdecl StartBeep(void) {
   uint8_t v;
   if (!ReadSpeakerPort(&v)) return 0;
-  // Only the last request's result is reported.
-  WritePort(kSpeakerPort, v | kSpeakerBits);
-  WritePort(kTimerControlPort, kChannel2SquareWave);
-  WritePort(kTimerChannel2Port, static_cast<uint8_t>(kToneDivisor));
-  return WritePort(kTimerChannel2Port, static_cast<uint8_t>(kToneDivisor >> 8));
+  // Nothing more after a failed request: a lone divisor byte would leave the timer waiting
+  // for its other half.
+  return WritePort(kSpeakerPort, v | kSpeakerBits) && WritePort(kTimerControlPort, kChannel2SquareWave) &&
+                 WritePort(kTimerChannel2Port, static_cast<uint8_t>(kToneDivisor)) &&
+                 WritePort(kTimerChannel2Port, static_cast<uint8_t>(kToneDivisor >> 8))
+             ? 1
+             : 0;
 }
 
 int __cdecl StopBeep(void) {

@@ -174,9 +174,46 @@ TEST_F(PollTest, SpeedShowsCappedRpmOrPercentOfTheMaximum) {
     EXPECT_EQ(c.shown, Text(MainForm->NowFan1SpeedLabel)) << c.rpm;
   }
   EXPECT_EQ("1000", Text(MainForm->NowFan1TempSpeedLabel));
+}
+
+// No full-speed count: a turning fan shows no percentage rather than "0", and the first poll
+// that meets one says why, once a run.
+TEST_F(PollTest, UnmeasuredTurningFanShowsNoPercentageAndTheUserIsToldOnce) {
+  UnmeasuredFanSeen = UnmeasuredFansTold = false;
+  WriteIni("[Special_Function]\nResetFanMaxCount=1\n");
+  NowSetting.FanDisplayPercent = 1;
+  for (int fan = 1; fan <= 3; ++fan) {
+    ScriptFan(fan, fan == 3 ? 0 : 1500, 0x80, 0, 2);
+    NowSetting.Channel[fan - 1].Fan.MaxRpm = 0;
+  }
+  Boxes().clear();
+  Poll();
+  EXPECT_EQ("", Text(MainForm->NowFan1SpeedLabel));
+  EXPECT_EQ("", Text(MainForm->NowFan2SpeedLabel));
+  EXPECT_EQ("0", Text(MainForm->NowFan3SpeedLabel));  // a standing fan is 0 % of any speed
+  ASSERT_EQ(1u, Boxes().size());
+  EXPECT_NE(std::string::npos, Boxes()[0].find("full speed has not been measured"));
+  EXPECT_NE(std::string::npos, Boxes()[0].find("measures it at its next start"));
+  Poll();
+  Poll();
+  EXPECT_EQ(1u, Boxes().size());
+
+  // Once measured, the percentage is back.
+  NowSetting.Channel[0].Fan.MaxRpm = 3000;
+  Poll();
+  EXPECT_EQ(" 50", Text(MainForm->NowFan1SpeedLabel));
+  UnmeasuredFanSeen = UnmeasuredFansTold = false;
+}
+
+TEST_F(PollTest, MeasuredOrStandingFansTellNothing) {
+  UnmeasuredFanSeen = UnmeasuredFansTold = false;
+  NowSetting.FanDisplayPercent = 1;
+  for (int fan = 1; fan <= 3; ++fan) ScriptFan(fan, fan == 1 ? 0 : 1500);
   NowSetting.Channel[0].Fan.MaxRpm = 0;
-  MainForm->UpdateFan(1);
+  Boxes().clear();
+  Poll();
   EXPECT_EQ("0", Text(MainForm->NowFan1SpeedLabel));
+  EXPECT_TRUE(Boxes().empty());
 }
 
 struct AnimationCase {

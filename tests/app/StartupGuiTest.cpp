@@ -326,6 +326,30 @@ TEST_F(StartupTest, BiosCaptureRewritesOnlyTheFanWhoseTableChanged) {
   EXPECT_EQ("Bios Mode", MainForm->BiosModeLabel->Caption().str());
 }
 
+// A BIOS read that answered 0 left nothing worth keeping: its key keeps what it held.
+TEST_F(StartupTest, FailedBiosReadsLeaveTheirKeysAsTheyWere) {
+  Write({{"Special_Function", "ResetFanMaxCount", "1"}});
+  const Key stored[] = {{"Special_Function", "OpenByBiosFunction", "1"},
+                        {"Special_Function", "BiosConfigR", "7"},
+                        {"Special_Function", "BiosFanMode_0x96", "16"},
+                        {"Special_Function", "UserBiosMode_0x96", "21"},
+                        {"Special_Function", "BiosFan12Hyst", "17"},
+                        {"Special_Function", "BiosFan34Hyst", "5"},
+                        {"Temperature1_Mode", "ManualValue", "200"},
+                        {"Temperature1_Mode", "BiosTemperatureThr1", "45"},
+                        {"Temperature1_Mode", "BiosFanSpeed1", "99"}};
+  for (const Key& k : stored) Write({k});
+  VelmoraDoubleReply& counts = Reply("ResetFanMaxCount", kAnyKey);
+  for (int i = 0; i < 3; ++i) counts.Out[i] = 500;
+  for (const char* failing : {"GetConfigurationRegister", "GetFanMode", "GetFanHysteresis"}) Reply(failing, kAnyKey, 0);
+  Reply("GetLPCFanExpectSpeed", 1, 0);
+  Reply("GetBiosFanAndTemperValue", 1, 0);
+  Start();
+  ASSERT_EQ(1u, CallsOf("GetFanHysteresis").size());
+  ASSERT_FALSE(CallsOf("GetBiosFanAndTemperValue").empty());
+  for (const Key& k : stored) EXPECT_EQ(k.value, Read(k.section, k.key)) << k.key;
+}
+
 struct StoredBiosCase {
   const char* what;
   int chipConfig;

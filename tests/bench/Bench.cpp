@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BusFloor.h"
 #include "Exports.h"
 #include "SimHost.h"
 
@@ -74,10 +75,12 @@ int Run(HMODULE dll) {
   const size_t requests = log.size();
 
   uint8_t value;
-  const double request = MedianMicros(kRequestSamples, [&] { return device.ReadPort(0x61, &value); });
+  BusFloor bus;
+  const double request =
+      MedianMicros(kRequestSamples, [&] { return bus.Around([&] { return device.ReadPort(0x61, &value); }); });
   const double set = MedianMicros(kSetSamples, readingSet);
   if (request < 0 || set < 0) return Fail("a driver request failed while measuring");
-  std::printf("one driver request: %.1f us (median of %d)\n", request, kRequestSamples);
+  std::printf("one driver request under the bus lock: %.1f us (median of %d)\n", request, kRequestSamples);
   std::printf("one reading set:    %.1f us (median of %d), %zu driver requests\n", set, kSetSamples, requests);
   std::printf("ratio set / (%zu x request): %.2f\n", requests, set / (double(requests) * request));
   return 0;

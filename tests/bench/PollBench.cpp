@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Binding.h"
+#include "BusFloor.h"
 #include "SettingsFile.h"
 #include "SimHost.h"
 #include "UMainForm.h"
@@ -72,12 +73,14 @@ int Run(int seconds) {
   const size_t requests = log.size();
 
   uint8_t value;
-  const double request = MedianMicros(kRequestSamples, [&] { device.ReadPort(0x61, &value); });
+  BusFloor bus;
+  const double request =
+      MedianMicros(kRequestSamples, [&] { bus.Around([&] { return device.ReadPort(0x61, &value); }); });
   const double poll = MedianMicros(kPollSamples, [&] {
     form->StampTimerTimer(form->StampTimer);
     form->StampTimer->SetEnabled(false);
   });
-  std::printf("one driver request: %.1f us (median of %d)\n", request, kRequestSamples);
+  std::printf("one driver request under the bus lock: %.1f us (median of %d)\n", request, kRequestSamples);
   std::printf("one full poll:      %.1f us (median of %d), %zu driver requests\n", poll, kPollSamples, requests);
   std::printf("ratio poll / (%zu x request): %.2f (target: at most 1.10)\n", requests,
               poll / (double(requests) * request));

@@ -95,14 +95,24 @@ TEST_F(Detect, OffLeavesTheMapAndTheChipAlone) {
   EXPECT_TRUE(PortLog().empty());
 }
 
-TEST_F(Detect, AFailedReadEndsItSilentlyKeepingWhatWasSet) {
+TEST_F(Detect, ALostRequestIsTriedAgainAndAFailingPortEndsItKeepingWhatWasSet) {
   Arrange(0x1007, 0x43);
   chip().SetHwmRegister(0x7E, 0xFF);
+  chip().SetHwmRegister(0x7A, 0x80);
   chip().FailRequest(6);  // 0x0A index and data, 0x7E index and data, 0x7A index, 0x7A data
   DetectCPUTemperatureMode();
-  EXPECT_EQ(IOData.mTemperature1, 0x7A);
-  EXPECT_FALSE(Traced());
+  EXPECT_EQ(IOData.mTemperature1, 0x72);
+  EXPECT_EQ(chip().HwmRegister(kMapping), 0x7D);
+  EXPECT_EQ(StepTraces().front(), "Hardware monitor register 7a request failed (try 1 of 3)");
+
+  Arrange(0x1007, 0x00);
+  chip().FailPort(0x296);
+  DetectCPUTemperatureMode();
+  EXPECT_EQ(IOData.mTemperature1, kUnchanged);
   EXPECT_EQ(chip().HwmRegister(kMapping), 0xFF);
+  EXPECT_EQ(StepTraces(), (std::vector<std::string>{"Hardware monitor register a request failed (try 1 of 3)",
+                                                    "Hardware monitor register a request failed (try 2 of 3)",
+                                                    "Hardware monitor register a request failed (try 3 of 3)"}));
 }
 
 // A map that names no source register for fan 1: the detection still picks the CPU sensor

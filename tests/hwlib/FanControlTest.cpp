@@ -99,13 +99,13 @@ TEST_F(FanControl, FullSpeedWritesFullDutyOrTheFullSpeedCountByTheMapsWay) {
     EXPECT_EQ(RegisterLog(), (Lines{"r b4", "r b5", r.writes[0], r.writes[1]}));
     EXPECT_EQ(StepTraces(), (Lines{"SetLPCFanSpeed Group= 2 fanFullSpeed= 1f4", "SetLPCFanSpeed2 MSB= b2 LSB= b3"}));
   }
-  // A failed full-speed read counts as 0 and the call goes on.
+  // A failed full-speed read ends the call: an expected value of 0 would be the slowest count.
   IOData.mManualModeWay = 2;
   ClearRecords();
   chip().FailRequest(4);
-  EXPECT_EQ(SetLPCFanSpeed(2), 1);
-  EXPECT_EQ(RegisterWrites(), (Lines{"w b2=00", "w b3=00"}));
-  EXPECT_EQ(StepTraces()[0], "SetLPCFanSpeed Group= 2 fanFullSpeed= 0");
+  EXPECT_EQ(SetLPCFanSpeed(2), 0);
+  EXPECT_TRUE(RegisterWrites().empty());
+  EXPECT_TRUE(StepTraces().empty());
   ClearRecords();
   EXPECT_EQ(SetLPCFanSpeed(4), 1);
   EXPECT_EQ(StepTraces(), Lines{"SetLPCFanSpeed Group= 4 fanFullSpeed= 0"});
@@ -214,8 +214,7 @@ TEST_F(FanControl, FailedTableAccessEndsWithoutTheLeaveTrace) {
   EXPECT_EQ(GetBiosFanAndTemperValue(1, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6], &out[7],
                                      &out[8]),
             0);
-  EXPECT_EQ(out[3], 40);  // read before the failure
-  EXPECT_EQ(out[4], -1);
+  for (int o : out) EXPECT_EQ(o, -1);  // also those read before the failure
   EXPECT_EQ(StepTraces(), (Lines{"SetBiosFanAndTemperValue  Entry", "GetBiosFanAndTemperValue  Entry"}));
 }
 

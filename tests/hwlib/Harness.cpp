@@ -146,7 +146,7 @@ void Harness::SetUp() {
   transport_.chip.Reset(simchip::DefaultScenario(0x1007));
   transport_.guard.Reset();
   transport_.clockMs = &sleeper_.nowMs;
-  hwlib::SetSeams(hwlib::Seams{&transport_, &trace_, &sleeper_, &services_});
+  hwlib::SetSeams(hwlib::Seams{&transport_, &trace_, &sleeper_, &services_, &bus_});
   // Module state as a fresh load finds it.
   Port_Command = PORT_COMMAND{};
   BaseAddress = 0;
@@ -160,6 +160,11 @@ void Harness::TearDown() {
   DeleteFileA((folder_ + "\\IOSetting\\IOSetting.ini").c_str());
   RemoveDirectoryA((folder_ + "\\IOSetting").c_str());
   RemoveDirectoryA(folder_.c_str());
+}
+
+const char* Harness::BusName() {
+  static const std::string name = "Local\\hwlib_test_bus_" + std::to_string(GetCurrentProcessId());
+  return name.c_str();
 }
 
 void Harness::WriteMap(const std::string& ini) {

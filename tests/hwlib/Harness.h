@@ -103,10 +103,14 @@ class Harness : public ::testing::Test {
   // Only the writes of RegisterLog().
   std::vector<std::string> RegisterWrites() const;
 
+  // The library's own mutex class under a name of this process, not the machine-wide one.
+  static const char* BusName();
+
   SimTransport transport_;
   TraceLines trace_;
   InstantSleeper sleeper_;
   FakeServices services_;
+  hwlib::MutexBusLock bus_{BusName()};
   std::string folder_;
 };
 

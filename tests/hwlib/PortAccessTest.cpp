@@ -28,18 +28,28 @@ TEST_F(Harness, RegisterWriteLeavesTheValueInTheRecord) {
   EXPECT_EQ(trace_.lines.back(), "WriteISAPort IoPort=296, OValue=15, IValue=90");
 }
 
-TEST_F(Harness, OnlyTheDataRequestDecidesTheResult) {
+// All or nothing: a data request after a failed index write would reach whichever register
+// was selected before.
+TEST_F(Harness, AFailedIndexWriteSendsNoDataRequest) {
   ProbeChip();
-  chip().FailRequest(1);  // the index write
-  Port_Command.OValue = 0x21;
-  EXPECT_EQ(AccessHWMRegister(&Port_Command, kHwmRead, 0), 0);
-
-  chip().FailRequest(2);  // the data request
+  chip().SetHwmRegister(0x21, 0x44);
+  ClearRecords();
+  chip().FailRequest(1);
   Port_Command.OValue = 0x21;
   EXPECT_EQ(AccessHWMRegister(&Port_Command, kHwmRead, 0), 1);
-  EXPECT_EQ(WriteHWMRegister(0x21, 1), 1);
-  chip().FailRequest(2);
-  EXPECT_EQ(WriteHWMRegister(0x21, 1), 0);
+  EXPECT_EQ(PortLog(), Lines{"w 295 21 !"});
+
+  ClearRecords();
+  chip().FailRequest(1);
+  EXPECT_EQ(WriteHWMRegister(0x22, 0x15), 0);
+  EXPECT_EQ(PortLog(), Lines{"w 295 22 !"});
+  EXPECT_NE(chip().HwmRegister(0x21), 0x15);
+  EXPECT_NE(chip().HwmRegister(0x22), 0x15);
+
+  chip().FailRequest(2);  // the data request
+  EXPECT_EQ(WriteHWMRegister(0x22, 0x15), 0);
+  EXPECT_EQ(WriteHWMRegister(0x22, 0x15), 1);
+  EXPECT_EQ(chip().HwmRegister(0x22), 0x15);
 
   ClearRecords();
   EXPECT_EQ(AccessHWMRegister(&Port_Command, 2, 0), 1);

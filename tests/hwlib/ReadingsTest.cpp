@@ -236,8 +236,7 @@ TEST_F(Readings, IdentityComesFromTheMapWithoutAccess) {
   EXPECT_TRUE(PortLog().empty());
 }
 
-// Every read export stops at its first failed access, keeping its out-values, except those
-// already written.
+// Every read export stops at its first failed access, keeping its out-values.
 TEST_F(Readings, AFailedAccessInAnyPositionEndsTheCallWithZero) {
   int i1 = kUnset, i2 = kUnset;
   uint16_t w = 0x5A5A;
@@ -257,8 +256,7 @@ TEST_F(Readings, AFailedAccessInAnyPositionEndsTheCallWithZero) {
       {"GetLPCFanSpeedMode", 1, [&] { return GetLPCFanSpeedMode(4, &i1); }, untouched},
       {"GetFanMode", 1, [&] { return GetFanMode(&i1); }, untouched},
       {"GetLPCDutyCycle", 1, [&] { return GetLPCDutyCycle(1, &f); }, untouched},
-      {"GetFanHysteresis", 2, [&] { return GetFanHysteresis(&i1, &i2); },
-       [&](int k) { return (k == 2 ? i1 == 0x33 : i1 == kUnset) && i2 == kUnset; }},
+      {"GetFanHysteresis", 2, [&] { return GetFanHysteresis(&i1, &i2); }, untouched},
       {"GetConfigurationRegister", 1, [&] { return GetConfigurationRegister(&i1); }, untouched},
       {"GetLPCTemperatureValue", 1, [&] { return GetLPCTemperatureValue(3, &b); }, untouched},
       {"GetLPCVinVoltage", 1, [&] { return GetLPCVinVoltage(8, &f); }, untouched},

@@ -49,7 +49,7 @@ TEST_F(Harness, StopBeepAloneOnlyClearsTheSpeakerBits) {
   EXPECT_EQ(read & 0x0F, 0x0Fu);
 }
 
-TEST_F(Harness, AFailedSpeakerReadWritesNothingAndOnlyTheLastRequestCounts) {
+TEST_F(Harness, AFailedSpeakerRequestEndsTheCallWithZero) {
   // The record would still hold another port's byte: writing it to 0x61 could flip the NMI enables.
   chip().FailPort(0x61);
   EXPECT_EQ(StartBeep(), 0);
@@ -58,9 +58,10 @@ TEST_F(Harness, AFailedSpeakerReadWritesNothingAndOnlyTheLastRequestCounts) {
 
   chip().ClearFailures();
   ClearRecords();
-  chip().FailRequest(2);  // the write back to 0x61 fails, the rest is still sent
-  EXPECT_NE(StartBeep(), 0);
-  EXPECT_EQ(PortLog().size(), 5u);
-  chip().FailRequest(5);
+  chip().FailRequest(2);  // the write back to 0x61: the timer is not touched
   EXPECT_EQ(StartBeep(), 0);
+  EXPECT_EQ(PortLog().size(), 2u);
+  chip().FailRequest(4);  // the divisor's low byte: its high byte is not sent alone
+  EXPECT_EQ(StartBeep(), 0);
+  EXPECT_EQ(PortLog().size(), 6u);
 }
