@@ -263,13 +263,18 @@ TEST_F(SettingDialogTest, ACallAnsweringZeroLeavesTheOkRed) {
   }
 }
 
+// Saved for a person to look at: no mode chosen, the mode "ok" red.
 TEST_F(SettingDialogTest, AFailedModeReadBackShowsNoMode) {
   VelmoraDoubleState* s = UseLibrary();
   VelmoraDoubleScript(s, "GetLPCFanSpeedMode", kAnyKey, 0);
   d->VelmoraModeRadioGroup->SetItemIndex(1);
-  d->ShowCurrentFanMode();
+  MainForm->SetBounds(0, 0, MainForm->Width(), MainForm->Height());
+  d->Show();  // reads the mode back
+  Pump(300);
   EXPECT_EQ(-1, d->VelmoraModeRadioGroup->ItemIndex());
   EXPECT_EQ(clRed, OkColor(d->SettingDeviceModeSettingBitBtn));
+  CaptureWindow(GetDesktopWindow(), "SettingDialogNoModeRead.bmp");
+  d->Hide();
 }
 
 TEST_F(SettingDialogTest, ClosingShowsTheMainWindowAndKeepsThePoll) {

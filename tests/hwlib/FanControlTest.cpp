@@ -119,7 +119,8 @@ TEST_F(FanControl, FullSpeedWritesFullDutyOrTheFullSpeedCountByTheMapsWay) {
 // the library ships (read in place from the shipped IOSetting.ini): each fan ends in manual mode
 // at full duty in the duty unit, or at its own full-speed count in the speed unit, whatever its
 // table or the stop-RPM step left, and the simulated fans turn within 5 % of their full speed.
-// Both ways the program knows a fan's full-speed count: measured at this start, or stored.
+// Both ways the program knows a fan's full-speed count, measured at this start or stored, and a
+// fan never measured (no count to hold it at).
 TEST_F(Harness, SmartOffRunsEveryFanAtFullSpeedOnEveryShippedMap) {
   const std::string assets = VELMORA_SHIPPED_ASSETS;
   char names[1024] = {};
@@ -134,21 +135,23 @@ TEST_F(Harness, SmartOffRunsEveryFanAtFullSpeedOnEveryShippedMap) {
   };
   const Before befores[] = {{0x00, 0x0000}, {0x15, 0x0000}, {0x2A, 0xFFFF}, {0x3F, 0x0000}};
   for (uint16_t id : chips) {
-    for (bool measured : {true, false}) {
+    for (const char* counts : {"measured", "stored", "never measured"}) {
+      const std::string known = counts;
       for (const Before& b : befores) {
-        SCOPED_TRACE(testing::Message() << "chip " << std::hex << id << " mode " << int(b.mode)
-                                        << (measured ? " measured" : " stored"));
+        SCOPED_TRACE(testing::Message() << "chip " << std::hex << id << " mode " << int(b.mode) << " " << counts);
         simchip::Scenario s = simchip::DefaultScenario(id);
         std::copy(fullRpm, fullRpm + kFanCount, s.fanRpm);
         UseChip(s);
         hwlib::SetLibraryFolder(assets.c_str());
         ProbeChip();
         ASSERT_EQ(IOData.mIC_ID, id);
-        if (measured) {
+        if (known == "measured") {
           uint16_t c[kFanCount];
           ASSERT_EQ(ResetFanMaxCount(&c[0], &c[1], &c[2]), 1);
         } else {
-          for (int fan = 1; fan <= kFanCount; ++fan) ASSERT_EQ(SetLPCMaxFanSpeed(fan, 1500000 / fullRpm[fan - 1]), 1);
+          // The program's start gives the chip the stored counts; 0 when none was ever stored.
+          for (int fan = 1; fan <= kFanCount; ++fan)
+            ASSERT_EQ(SetLPCMaxFanSpeed(fan, known == "stored" ? 1500000 / fullRpm[fan - 1] : 0), 1);
         }
         chip().SetHwmRegister(IOData.mFanSpeedMode, b.mode);
         for (const FanRegisters& f : IOData.mFan) {
@@ -171,6 +174,8 @@ TEST_F(Harness, SmartOffRunsEveryFanAtFullSpeedOnEveryShippedMap) {
           EXPECT_TRUE(field & regmap::kManualBit) << "fan " << fan;
           if (field & regmap::kUnitBit) {
             EXPECT_EQ(expected & 0xFF, 0xFF) << "fan " << fan << ": not full duty";
+          } else if (known == "never measured") {
+            EXPECT_EQ(expected, 0) << "fan " << fan << ": not the fastest count";
           } else {
             EXPECT_EQ(expected, full) << "fan " << fan << ": not the full-speed count";
             EXPECT_NEAR(1500000 / full, fullRpm[fan - 1], fullRpm[fan - 1] / 20) << "fan " << fan;
