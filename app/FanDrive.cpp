@@ -19,8 +19,9 @@ namespace {
 // speed unit has nothing to convert from: none.
 std::optional<unsigned> HeldValue(int fan, int percent, int fanMode) {
   if (fanMode & fanunits::UnitBit(fan)) return static_cast<unsigned>(fanunits::PercentToDuty(percent));
-  int rpm = fanunits::PercentToRpm(percent, NowSetting.Channel[fan - 1].Fan.MaxRpm);
-  if (NowSetting.Channel[fan - 1].Fan.MaxRpm <= 0) return std::nullopt;
+  const int max = NowSetting.Channel[fan - 1].Fan.MaxRpm;
+  if (max <= 0) return std::nullopt;
+  const int rpm = fanunits::PercentToRpm(percent, max);
   return rpm > 0 ? static_cast<unsigned>(fanunits::ClampCount(1500000 / rpm)) : 0xFFFFu;
 }
 

@@ -102,7 +102,7 @@ void TMainForm::ResumeFanControl() {
     ApplyFanSpeedModes();
     for (int& state : StopRpmState) state = 0;
   } else {
-    // Smart cleared: the fans are held at full speed again.
+    // Each driven fan as Smart says: its table's mode, or full speed.
     DriveFansAsSmartSays();
   }
   LoadFanSettings();

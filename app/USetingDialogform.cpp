@@ -84,7 +84,9 @@ bool SendRow(LibOperation* op, const Export& fn, int fan, const int (&v)[N]) {
 }
 
 // One row of every fan's table to the chip: a copy first; fan 1 always, fans 2 and 3 when
-// present; a missing name said once. True when every fan's call answered 1.
+// present; a missing name said once. A fan whose setting the chip refused is left to the poll,
+// which sends its mode first: the library writes a table in the unit the fan is in now. True
+// when every fan's call answered 1.
 template <class Export, size_t N>
 bool UploadFanTables(const Export& fn, int (_FAN_SPEED::*row)[N], int (*clamp)(int)) {
   int v[3][N];
@@ -93,7 +95,7 @@ bool UploadFanTables(const Export& fn, int (_FAN_SPEED::*row)[N], int (*clamp)(i
   bool all = LibHandle != nullptr;
   for (int fan = 1; fan <= 3; ++fan) {
     if (!FanUploaded(fan)) continue;
-    if (!SendRow(&op, fn, fan, v[fan - 1])) all = false;
+    if (fandrive::Fans[fan - 1].Lost || !SendRow(&op, fn, fan, v[fan - 1])) all = false;
     if (op.Missing()) break;
   }
   op.End();

@@ -413,6 +413,11 @@ TEST_F(FanResendTest, ARefusedStepSendsTheFansWholeSettingAgainAtTheNextPoll) {
     MainForm->Smart->SetChecked(c.smart);
     MainForm->SmartClick(MainForm->Smart);
     EXPECT_TRUE(fandrive::Fans[c.fan - 1].Lost);
+    if (std::string(c.refused) == "SetLPCFanSpeedMode") {
+      // Its table would be written in the unit the refused mode left: it waits for the mode.
+      Calls sent = FanSettingCalls(s);
+      EXPECT_EQ(sent.end(), std::find(sent.begin(), sent.end(), c.resent[1]));
+    }
 
     // Still refused: sent again, and noted again.
     VelmoraDoubleReset(s);

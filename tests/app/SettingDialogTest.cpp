@@ -241,7 +241,7 @@ TEST_F(SettingDialogTest, ACallAnsweringZeroLeavesTheOkRed) {
   } cases[] = {
       {0, "SetLPCFanSpeedMode", 1},         {0, "SetLPCFanSpeed", 2},
       {2, "SetLPCDutyCycle", 3},            {1, "SetLPCFanSpeedMode", 1},
-      {1, "SetLPCTemperatureThreshold", 3}, {1, "SetLPCFanSpeedSectionValue", 3},
+      {1, "SetLPCTemperatureThreshold", 2}, {1, "SetLPCFanSpeedSectionValue", 3},
       {-1, "SetLPCFanExpectSpeed", 4},      {-1, "SetLPCFanSpeedMode", 2},
   };
   VelmoraDoubleState* s = UseLibrary();
