@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include <cfloat>
+#include <cmath>
 #include <string>
 
 String ExeDir;
@@ -26,7 +28,9 @@ float TSettingsFile::Float(const String& section, const String& key, float defau
   for (char& c : text)
     if (c == '.' || c == ',') c = DecimalSeparator;
   double value;
-  return TryStrToFloat(String(text), value) ? static_cast<float>(value) : defaultValue;
+  // A value a float cannot hold is no number either: 1e39 would be infinite.
+  if (!TryStrToFloat(String(text), value) || !(std::fabs(value) <= FLT_MAX)) return defaultValue;
+  return static_cast<float>(value);
 }
 
 String TSettingsFile::Text(const String& section, const String& key, const String& defaultValue) {
@@ -53,10 +57,22 @@ void TSettingsFile::Guarded(Write write) {
   }
 }
 
+namespace {
+// What a read gives for a key that is not there: no line of a profile holds a line feed.
+const char* const kAbsent = "\n";
+}  // namespace
+
 void TSettingsFile::WriteInt(const String& section, const String& key, int value) {
-  Guarded([&] { WriteInteger(section, key, value); });
+  WriteText(section, key, IntToStr(value));
+}
+
+void TSettingsFile::WriteInt(const String& section, const String& key, int value, int absentValue) {
+  if (value == absentValue && Text(section, key, kAbsent) == kAbsent) return;
+  WriteInt(section, key, value);
 }
 
 void TSettingsFile::WriteText(const String& section, const String& key, const String& text) {
+  // Reads drop the blanks around a value, so that is the value the text stores.
+  if (Text(section, key, kAbsent) == text.Trim()) return;
   Guarded([&] { WriteString(section, key, text); });
 }
