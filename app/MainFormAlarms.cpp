@@ -223,7 +223,7 @@ void TMainForm::MsgChangeTimerTimer(TObject* /*Sender*/) {
 
 void TMainForm::BeepAlarmClick(TObject* /*Sender*/) {
   int on = BeepAlarm->Checked() ? 1 : 0;
-  TSettingsFile().WriteInt("Fan_ControlMode", "BeepAlarm", on);
+  TSettingsFile().WriteInt("Fan_ControlMode", "BeepAlarm", on, 1);
   BeepAlarmOn = on;
   if (!on) {
     if (!PcBeepAlarmOn) DogEyesTimer->SetEnabled(false);

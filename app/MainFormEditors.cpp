@@ -326,13 +326,16 @@ void LimitKey(TEdit* edit, TLabel* label, char& Key, Readable readable, Commit c
 
 namespace {
 
+// Degrees C that can be shown in F (C x 9 within 32 bits), so a limit never wraps in either unit.
+bool ShowableInFahrenheit(int64_t c) { return c * 9 >= INT32_MIN && c * 9 <= INT32_MAX; }
+
 // A maximum typed in degrees F, in the degrees C the key holds. Computed in 64 bits; none when
-// the text is no integer or the degrees C could not be shown in F again (C x 9 beyond 32 bits).
+// the text is no integer or the degrees C could not be shown in F again.
 std::optional<int> FahrenheitLimit(const String& text) {
   int f;
   if (!TryStrToInt(text, f)) return std::nullopt;
   const int64_t c = (int64_t{f} - 32) * 5 / 9;
-  if (c * 9 < INT32_MIN || c * 9 > INT32_MAX) return std::nullopt;
+  if (!ShowableInFahrenheit(c)) return std::nullopt;
   return static_cast<int>(c);
 }
 
@@ -347,7 +350,7 @@ void TMainForm::TemperatureMaxEditKeyPress(TObject* Sender, char& Key) {
       [](const String& text) {
         int v;
         if (NowSetting.TempUnit == 2) return FahrenheitLimit(text).has_value();
-        return TryStrToInt(text, v);
+        return TryStrToInt(text, v) && ShowableInFahrenheit(v);
       },
       [this](TLabel* edited) { SaveTemperatureThresholds(edited); });
 }

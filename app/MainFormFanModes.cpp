@@ -86,7 +86,7 @@ void TMainForm::SmartClick(TObject* /*Sender*/) {
     TSettingDialogForm::SendFanSpeedSectionValues();
     TSettingDialogForm::SendFanTempThresholds();
   }
-  TSettingsFile().WriteInt("Temperature", "Smart", Smart->Checked() ? 1 : 0);
+  TSettingsFile().WriteInt("Temperature", "Smart", Smart->Checked() ? 1 : 0, 1);
 }
 
 // Fans shown on page 3 run what Smart shows, in the unit their table was written in; the

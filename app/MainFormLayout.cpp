@@ -4,6 +4,9 @@
 // layout can run again (fan detection, resume, the BIOS table toggle) without drifting.
 // The name labels' font colours are enable markers that readings and editors test:
 // clLime for an enabled channel, clBackground for a disabled one.
+#include <algorithm>
+#include <vector>
+
 #include "MainFormChannels.h"
 
 namespace {
@@ -37,6 +40,19 @@ const TColor kGreyedTableText = static_cast<TColor>(0x7FA2A2);
 void MoveTo(TControl* c, int left, int top) { c->SetBounds(left, top, c->Width(), c->Height()); }
 void AtDesignPlace(TControl* c) { MoveTo(c, c->DesignLeft(), c->DesignTop()); }
 void ShiftFromDesign(TControl* c, int offset) { MoveTo(c, Add32(c->DesignLeft(), offset), c->DesignTop()); }
+
+// An offset from the settings file that would move any of a group's controls out of its page,
+// further than its design place already is, is no offset: the keys' default, 0.
+int OffsetInside(const std::vector<TControl*>& group, int offset) {
+  for (const TControl* c : group) {
+    if (!c->Parent()) continue;
+    const long long left = static_cast<long long>(c->DesignLeft()) + offset;
+    const long long lowest = std::min(0, c->DesignLeft());
+    const long long highest = std::max<long long>(c->Parent()->ClientWidth(), c->DesignLeft() + c->Width());
+    if (left < lowest || left + c->Width() > highest) return 0;
+  }
+  return offset;
+}
 
 // The roles of a page-3 fan column's controls: each has one fixed Left when fan 1 stands alone.
 enum ColumnRole {
@@ -151,11 +167,26 @@ void TMainForm::LayoutVoltages() {
 }
 
 void TMainForm::LayoutTemperatures() {
+  // Scale bars belong to their channel by Tag: 0 .. 7, 8 .. 15, 16 .. 23.
+  std::vector<TControl*> bars[3];
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* comp = Components(i);
+    if (comp->ClassName() != "TShape") continue;
+    auto* bar = static_cast<TControl*>(comp);
+    int k = bar->Tag() / 8;
+    if (bar->Tag() < 0 || k > 2) continue;
+    bars[k].push_back(bar);
+  }
+
   bool enabled[3];
   int offset[3];
   for (int k = 0; k < 3; ++k) {
+    const TemperatureControls& c = kTemperatureControls[k];
     enabled[k] = (TempEnableBits & ChannelBit(k + 1)) != 0;
-    offset[k] = DefaultSetting.Channel[k].Temp.NamePosOffset;
+    std::vector<TControl*> group = {this->*c.Ball, this->*c.ScaleBevel, this->*c.Value, this->*c.ValueBevel,
+                                    this->*c.Name};
+    group.insert(group.end(), bars[k].begin(), bars[k].end());
+    offset[k] = OffsetInside(group, DefaultSetting.Channel[k].Temp.NamePosOffset);
   }
 
   for (int k = 0; k < 3; ++k) {
@@ -197,16 +228,11 @@ void TMainForm::LayoutTemperatures() {
     DRAMMaxThrLabel->SetLeft(270);
   }
 
-  // Scale bars belong to their channel by Tag: 0 .. 7, 8 .. 15, 16 .. 23.
-  for (int i = 0; i < ComponentCount(); ++i) {
-    TComponent* comp = Components(i);
-    if (comp->ClassName() != "TShape") continue;
-    auto* bar = static_cast<TControl*>(comp);
-    int k = bar->Tag() / 8;
-    if (bar->Tag() < 0 || k > 2) continue;
-    bar->SetVisible(enabled[k]);
-    if (enabled[k]) ShiftFromDesign(bar, offset[k]);
-  }
+  for (int k = 0; k < 3; ++k)
+    for (TControl* bar : bars[k]) {
+      bar->SetVisible(enabled[k]);
+      if (enabled[k]) ShiftFromDesign(bar, offset[k]);
+    }
 }
 
 void TMainForm::ResetTempColor() {
@@ -227,12 +253,15 @@ void TMainForm::LayoutFans() {
     const uint16_t bit = ChannelBit(n + 1);
     const bool enabled = (FanEnableBits & bit) != 0;
     const bool visible = (FanVisibleBits & bit) != 0;
-    TControl* group[] = {this->*f.Name, this->*f.Animate, this->*f.Speed, this->*f.SpeedBevel};
+    const std::vector<TControl*> group = {this->*f.Name, this->*f.Animate, this->*f.Speed, this->*f.SpeedBevel};
     TLabel* columnName = this->*f.ColumnName;
-    const int columnOffset = FanTableOffset[n];
+    std::vector<TControl*> column;
+    ForEachColumnControl(this, f, [&column](TControl* c, ColumnRole) { column.push_back(c); });
+    const int columnOffset = OffsetInside(column, FanTableOffset[n]);
+    const int groupOffset = enabled ? OffsetInside(group, DefaultSetting.Channel[n].Fan.NamePosOffset) : 0;
 
     for (TControl* g : group) {
-      ShiftFromDesign(g, enabled ? DefaultSetting.Channel[n].Fan.NamePosOffset : 0);
+      ShiftFromDesign(g, groupOffset);
       g->SetVisible(visible);
     }
 

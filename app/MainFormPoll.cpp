@@ -3,6 +3,7 @@
 //
 // A reading is a call that ran and answered 1. A channel whose read was skipped or failed keeps
 // everything it showed and counted: a failed call is not a 0.
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -366,9 +367,15 @@ void TMainForm::UpdateVoltages() {
 
   for (int c = 0; c < kVoltageCount; ++c) {
     if (!read[c]) continue;
+    // A factor that scales a reading past a float's range gives no number: nothing to show.
+    const float scaled = volts[c] * DefaultSetting.VoltFactor[c];
+    if (!std::isfinite(scaled)) {
+      read[c] = false;
+      continue;
+    }
     _VOLTAGE& now = NowSetting.Voltage[c];
     const _VOLTAGE& limits = DefaultSetting.Voltage[c];
-    now.Value = volts[c] * DefaultSetting.VoltFactor[c];
+    now.Value = scaled;
     if ((this->*kVoltageControls[c].ThrName)->Font()->Color() == clLime) {
       bool outside = now.Value > limits.Max || now.Value < limits.Min;
       (this->*kVoltageControls[c].Value)->Font()->SetColor(outside ? clRed : clYellow);

@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include <cfloat>
+#include <cmath>
 #include <string>
 
 String ExeDir;
@@ -20,12 +22,13 @@ bool TSettingsFile::Switch(const String& section, const String& key, const Strin
   return Text(section, key, defaultText) == literal;
 }
 
-// A file written under another locale, or the shipped one, may use either mark.
+// A file written under another locale, or the shipped one, may use either mark. A value a
+// float cannot hold is no number either: 1e39 would be infinite.
 bool TryReadDecimal(const String& text, double& value) {
   std::string local = text.str();
   for (char& c : local)
     if (c == '.' || c == ',') c = DecimalSeparator;
-  return TryStrToFloat(String(local), value);
+  return TryStrToFloat(String(local), value) && std::fabs(value) <= FLT_MAX;
 }
 
 float TSettingsFile::Float(const String& section, const String& key, float defaultValue) {
@@ -57,10 +60,22 @@ void TSettingsFile::Guarded(Write write) {
   }
 }
 
+namespace {
+// What a read gives for a key that is not there: no line of a profile holds a line feed.
+const char* const kAbsent = "\n";
+}  // namespace
+
 void TSettingsFile::WriteInt(const String& section, const String& key, int value) {
-  Guarded([&] { WriteInteger(section, key, value); });
+  WriteText(section, key, IntToStr(value));
+}
+
+void TSettingsFile::WriteInt(const String& section, const String& key, int value, int absentValue) {
+  if (value == absentValue && Text(section, key, kAbsent) == kAbsent) return;
+  WriteInt(section, key, value);
 }
 
 void TSettingsFile::WriteText(const String& section, const String& key, const String& text) {
+  // Reads drop the blanks around a value, so that is the value the text stores.
+  if (Text(section, key, kAbsent) == text.Trim()) return;
   Guarded([&] { WriteString(section, key, text); });
 }

@@ -32,13 +32,20 @@ public:
   bool On(const String& section, const String& key, int defaultValue);
   // Text switch: the whole text, case-sensitively, equals `literal` ("01" is not "1").
   bool Switch(const String& section, const String& key, const String& defaultText, const String& literal);
-  // Decimal number with '.', ',' or the locale's separator; unreadable text gives the default.
+  // Decimal number with '.', ',' or the locale's separator; unreadable text, or a number that is
+  // not finite as a float, gives the default.
   float Float(const String& section, const String& key, float defaultValue);
   // Free text; a present empty value is "".
   String Text(const String& section, const String& key, const String& defaultValue);
 
+  // A key is written only when its value changes: a read-only file is then reported only when
+  // something had to be stored, and a file the profile functions cannot make sense of is not
+  // rewritten (mangled) for nothing.
   // Plain decimal text.
   void WriteInt(const String& section, const String& key, int value);
+  // For a key whose readers take `absentValue` when it is absent: storing that value in an
+  // absent key changes nothing, so nothing is written.
+  void WriteInt(const String& section, const String& key, int value, int absentValue);
   // Text as it stands: editors store label captions ("%3d", "%.2f") this way.
   void WriteText(const String& section, const String& key, const String& text);
 

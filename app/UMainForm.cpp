@@ -615,7 +615,7 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
 
 void TMainForm::FormCreate(TObject* Sender) {
   // A missing region file ends set-up here, before the library is ever loaded.
-  TWindowRegion::LoadFromFile(RgnPath).ApplyTo(Handle());
+  TWindowRegion::LoadFromFile(RgnPath, Width(), Height()).ApplyTo(Handle());
 
   if (!LoadVelmoraLibrary()) {
     ShowMessage("DLL is not connected!!");

@@ -120,7 +120,7 @@ TSettingDialogForm::TSettingDialogForm(TComponent* Owner) : TForm(Owner) {
 
 void TSettingDialogForm::FormCreate(TObject* /*Sender*/) {
   // A missing region file ends set-up here; the dialog keeps its rectangle.
-  TWindowRegion::LoadFromFile(ExeDir + "BmpRgn\\SettingDialog.rgn").ApplyTo(Handle());
+  TWindowRegion::LoadFromFile(ExeDir + "BmpRgn\\SettingDialog.rgn", Width(), Height()).ApplyTo(Handle());
   if (DutyShowPercent) SetAdjustLabels();
 
   int k = NowSetting.SelectedFan;

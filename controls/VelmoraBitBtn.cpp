@@ -75,10 +75,11 @@ void TVelmoraBitBtn::CreateWnd() {
   if (!FRegionFileName.IsEmpty()) SetWindowRegion();
 }
 
-// The size is the right and bottom edge of the region's bounds, not their distance from left and top.
+// The size is the right and bottom edge of the region's bounds, not their distance from left and
+// top. A refused region sizes nothing: its bounds could put the button out of sight.
 void TVelmoraBitBtn::SetWindowRegion() {
-  TWindowRegion region = TWindowRegion::LoadFromFile(FAssetPath + FRegionFileName);
-  SetBounds(Left(), Top(), region.Bounds().right, region.Bounds().bottom);
+  TWindowRegion region = TWindowRegion::LoadFromFile(FAssetPath + FRegionFileName, Width(), Height());
+  if (region.Handle()) SetBounds(Left(), Top(), region.Bounds().right, region.Bounds().bottom);
   region.ApplyTo(Handle());
 }
 

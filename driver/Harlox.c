@@ -1,5 +1,6 @@
 /* Harlox.SYS: the port-I/O kernel driver behind Velmora.dll. The kernel glue lives here;
- * the dispatch core (DriverCore.cpp) decides what a request does. */
+ * the dispatch core (DriverCore.cpp) decides what a request does, and PortGuard.h which ports
+ * and writes it serves, with the one case known and left as it is. */
 #include <ntifs.h>
 
 #include "DriverCore.h"

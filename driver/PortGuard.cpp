@@ -12,12 +12,31 @@ constexpr uint16_t kSpeakerPorts[3] = {0x42, 0x43, 0x61};
 constexpr uint16_t kTimerControlPort = 0x43;
 constexpr uint8_t kTimerChannelBits = 0xC0;
 constexpr uint8_t kTimerChannel2 = 0x80;
+constexpr uint16_t kSpeakerGatePort = 0x61;
+constexpr uint8_t kSpeakerChecks = 0x0C;  // parity and channel check enables
+
+// The configuration registers the library reads or writes, named in its detection.
+constexpr uint8_t kLibraryRegisters[] = {
+    superio::kLogicalDevice, superio::kChipIdHigh, superio::kChipIdLow,   superio::kVendorIdHigh,
+    superio::kVendorIdLow,   superio::kVoltageStrap, superio::kBaseHigh,  superio::kBaseLow,
+    superio::kVariantMode,   superio::kVariantData,
+};
+
+template <int N>
+bool OneOf(uint8_t value, const uint8_t (&list)[N]) {
+  for (uint8_t v : list) {
+    if (v == value) return true;
+  }
+  return false;
+}
 }  // namespace
 
 void PortGuard::Reset() {
-  for (ConfigPair& p : pairs_) p = ConfigPair{0, false, 0, false, 0};
+  for (ConfigPair& p : pairs_) p = ConfigPair{0, false, 0, false, 0, false, 0};
   learned_ = false;
   hwmIndexPort_ = 0;
+  speakerSeen_ = false;
+  speakerChecks_ = 0;
 }
 
 PortGuard::ConfigPair* PortGuard::PairOf(uint16_t port) {
@@ -31,17 +50,32 @@ const PortGuard::ConfigPair* PortGuard::PairOf(uint16_t port) const {
   return const_cast<PortGuard*>(this)->PairOf(port);
 }
 
+// The bases are never written (moving one would move the window this guard opens), whatever
+// the guard believes of the configuration state: the chip may have been left open before the
+// driver started.
+bool PortGuard::AllowsConfigWrite(const ConfigPair& pair, bool dataPort, uint8_t value) {
+  if (!dataPort) {
+    return value == superio::kEnterKey || value == superio::kExitKey || OneOf(value, kLibraryRegisters);
+  }
+  const bool variantDevice = pair.deviceKnown && pair.device == superio::kVariantDevice;
+  switch (pair.index) {
+    case superio::kLogicalDevice:
+      return true;
+    case superio::kVariantMode:
+      return variantDevice && (value == superio::kVariantModeWrite || value == superio::kVariantModeRead);
+    case superio::kVariantData:
+      return variantDevice && (OneOf(value, superio::kVariantUnlock) || value == superio::kVariantClose);
+    default:
+      return false;
+  }
+}
+
 bool PortGuard::Allows(uint32_t port, bool write, uint8_t value) const {
   if (port > 0xFFFF) return false;
   const uint16_t p = static_cast<uint16_t>(port);
-  if (const ConfigPair* pair = PairOf(p)) {
-    // Moving a logical device's base would move the window this guard opens. Refused
-    // whatever the guard believes of the configuration state: the chip may have been left
-    // open before the driver started.
-    bool dataPort = (p & 1) != 0;
-    return !(write && dataPort && (pair->index == superio::kBaseHigh || pair->index == superio::kBaseLow));
-  }
+  if (const ConfigPair* pair = PairOf(p)) return !write || AllowsConfigWrite(*pair, (p & 1) != 0, value);
   if (write && p == kTimerControlPort) return (value & kTimerChannelBits) == kTimerChannel2;
+  if (write && p == kSpeakerGatePort) return speakerSeen_ && (value & kSpeakerChecks) == speakerChecks_;
   for (uint16_t s : kSpeakerPorts) {
     if (p == s) return true;
   }
@@ -49,6 +83,11 @@ bool PortGuard::Allows(uint32_t port, bool write, uint8_t value) const {
 }
 
 void PortGuard::Observe(uint16_t port, bool write, uint8_t value) {
+  if (port == kSpeakerGatePort) {
+    speakerSeen_ = true;
+    speakerChecks_ = value & kSpeakerChecks;
+    return;
+  }
   ConfigPair* pair = PairOf(port);
   if (!pair) return;
   if (!(port & 1)) {
@@ -67,7 +106,14 @@ void PortGuard::Observe(uint16_t port, bool write, uint8_t value) {
     return;
   }
   if (write) {
-    if (pair->index == superio::kLogicalDevice) pair->haveHigh = false;
+    if (pair->index == superio::kLogicalDevice) {
+      pair->haveHigh = false;
+      // Outside configuration mode the chip ignores the select: the device stays as it was.
+      if (pair->open) {
+        pair->deviceKnown = true;
+        pair->device = value;
+      }
+    }
     return;
   }
   if (!pair->open) return;

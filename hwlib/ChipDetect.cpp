@@ -81,13 +81,41 @@ bool ConfigWord(uint32_t port, uint8_t high, uint8_t low, uint16_t* value) {
   return true;
 }
 
+// A value as GetPrivateProfileIntA reads it (blanks, one sign, a 0x, 0o or 0b prefix, digits
+// up to the first other character), but whole: that call wraps past 32 bits, so 4294967456
+// would come back as 160. False for an empty value, which gives the key's default.
+bool MapNumber(const char* text, long long* value) {
+  while (*text && static_cast<unsigned char>(*text) <= ' ') ++text;
+  if (!*text) return false;
+  bool negative = false;
+  if (*text == '+' || *text == '-') negative = *text++ == '-';
+  int base = 10;
+  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'o' || text[1] == 'b')) {
+    base = text[1] == 'x' ? 16 : text[1] == 'o' ? 8 : 2;
+    text += 2;
+  }
+  constexpr long long kFarOutOfRange = 1LL << 40;  // growing no further keeps the sum from overflowing
+  long long v = 0;
+  for (;; ++text) {
+    const char c = *text;
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
+    if (digit >= base) break;
+    if (v < kFarOutOfRange) v = v * base + digit;
+  }
+  *value = negative ? -v : v;
+  return true;
+}
+
 // The map's values are bytes. One outside 0..255 is a mistake in the file, not a register
 // index to cut to 8 bits (260 would name register 4): a register counts as not named, the
 // settings that are values (the page, the switches, the table mode) keep their default.
 uint8_t ReadKey(const char* section, const char* key, int def, const char* file, bool isRegister) {
-  const int value = static_cast<int>(GetPrivateProfileIntA(section, key, def, file));
+  char text[64];
+  GetPrivateProfileStringA(section, key, "", text, sizeof text, file);
+  long long value = def;
+  if (!MapNumber(text, &value)) return static_cast<uint8_t>(def);
   if (value >= 0 && value <= 0xFF) return static_cast<uint8_t>(value);
-  DebugTrace("IOSetting %s=%d is out of range 0..255, not used", key, value);
+  DebugTrace("IOSetting %s=%s is out of range 0..255, not used", key, text);
   return isRegister ? 0 : static_cast<uint8_t>(def);
 }
 

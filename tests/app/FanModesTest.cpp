@@ -92,7 +92,9 @@ TEST_F(FanModesTest, SmartDrivesFanOneAndTheEnabledFans) {
   };
   VelmoraDoubleState* s = UseLibrary();
   for (const auto& c : cases) {
-    WriteIni("[Fan_Enable]\nFan1=1\nFan2=0\nFan3=0\n[Fan_ControlMode]\nPWMFanControl=0\n");
+    // The opposite of the box in the file, so that the click has something to store.
+    WriteIni(std::string("[Fan_Enable]\nFan1=1\nFan2=0\nFan3=0\n[Fan_ControlMode]\nPWMFanControl=0\n") +
+             "[Temperature]\nSmart=" + (c.checked ? "0" : "1") + "\n");
     VelmoraDoubleReset(s);
     FanEnableBits = c.enable;
     SmartFirstCall = c.first;

@@ -552,6 +552,27 @@ TEST_F(EditorsTest, FahrenheitMaximaAtTheExtremesNeverWrap) {
   NowSetting.TempUnit = 1;
 }
 
+// A maximum typed in C is refused when its F view would wrap.
+TEST_F(EditorsTest, CelsiusMaximaThatCannotBeShownInFahrenheitAreRefused) {
+  struct {
+    const char* typed;
+    bool taken;
+  } cases[] = {{"238609294", true}, {"238609295", false}, {"-238609294", true}, {"-238609295", false}};
+  ShowPage(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ResetState();
+    WriteIni("[Temperature]\nTemperature1Threshold=60\n");
+    NowSetting.TempUnit = 1;
+    TSettingsFile ini;
+    MainForm->LoadTemperatureThresholds(ini);
+    DblClick(MainForm->Thr2CPUMaxLabel);
+    Type(MainForm->Thr2CPUMaxEdit, c.typed, kEnter);
+    EXPECT_EQ(c.taken ? c.typed : "60", Setting("Temperature", "Temperature1Threshold"));
+    EXPECT_EQ(c.taken, Boxes().empty());
+  }
+}
+
 TEST_F(EditorsTest, VoltageCommitKeepsEveryOtherLimit) {
   DecimalSeparator = ',';
   WriteIni("[Voltage_Limit]\nVCC3_Max=3,456\nVCC3_Min=3,1\nVIN1_Max=12,345\nVBAT_Min=-0,5\nVSB3_Max=abc\n");
@@ -621,6 +642,18 @@ TEST_F(EditorsTest, VoltageLimitsAcceptEitherDecimalMarkUnderEitherLocale) {
       EXPECT_EQ(text, Setting("Voltage_Limit", "VCC3_Max"));
       EXPECT_FLOAT_EQ(3.3f, DefaultSetting.Voltage[0].Max);
     }
+}
+
+// A limit the reader would take as its default (past a float's range) is refused, not stored.
+TEST_F(EditorsTest, VoltageLimitPastAFloatsRangeIsRefused) {
+  ShowPage(1);
+  WriteIni("[Voltage_Limit]\nVCC3_Max=3.6\n");
+  MainForm->LoadVoltageSettings();
+  DblClick(MainForm->ThrVCC3MaxLabel);
+  Type(MainForm->ThrVCC3MaxEdit, "1e39", kEnter);
+  EXPECT_EQ(std::vector<std::string>{"Invalid value!!"}, Boxes());
+  EXPECT_TRUE(MainForm->ThrVCC3MaxEdit->Visible());
+  EXPECT_EQ("3.6", Setting("Voltage_Limit", "VCC3_Max"));
 }
 
 // Pictures for a person to look at (beside this program): each page with an editor open after a

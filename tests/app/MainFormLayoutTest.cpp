@@ -1,5 +1,7 @@
 // The main window layout: voltage slots on pages 1 and 2, temperature groups and bars, fan groups
 // and table columns, the reduced table, the enable markers and the fan-display button.
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <tuple>
 
@@ -63,7 +65,8 @@ TEST_F(LayoutTest, RunningAgainGivesTheSamePlaces) {
   VoltEnableBits = 0x5A5;
   TempEnableBits = 6;
   FanEnableBits = FanVisibleBits = 7;
-  const int tempOffset[3] = {10, -5, 7}, fanOffset[3] = {4, -3, 9}, tableOffset[3] = {6, -2, 11};
+  // Fan 3's group and column end a few pixels inside their page: larger offsets count as none.
+  const int tempOffset[3] = {10, -5, 7}, fanOffset[3] = {4, -3, 5}, tableOffset[3] = {6, -2, 6};
   for (int n = 0; n < 3; ++n) {
     DefaultSetting.Channel[n].Temp.NamePosOffset = tempOffset[n];
     DefaultSetting.Channel[n].Fan.NamePosOffset = fanOffset[n];
@@ -79,10 +82,53 @@ TEST_F(LayoutTest, RunningAgainGivesTheSamePlaces) {
   EXPECT_EQ(Place({13 + 10, 104}), At("TempBall1Image"));
   EXPECT_EQ(Place({18 + 10, 96}), At("GPUScale1Shape"));
   EXPECT_EQ(Place({81 - 5, 31}), At("DRAMScale8Shape"));
-  EXPECT_EQ(MainForm->Fan3Animate->DesignLeft() + 9, MainForm->Fan3Animate->Left());
+  EXPECT_EQ(MainForm->Fan3Animate->DesignLeft() + 5, MainForm->Fan3Animate->Left());
   EXPECT_EQ(Place({182 - 2, 98}), At("Page3Fan2NameLabel"));
-  EXPECT_EQ(Place({324 + 11, 208}), At(Section(3, 5)));
-  EXPECT_EQ(Place({305 + 11, 203}), At(Line(3, 4)));
+  EXPECT_EQ(Place({324 + 6, 208}), At(Section(3, 5)));
+  EXPECT_EQ(Place({305 + 6, 203}), At(Line(3, 4)));
+}
+
+// Offsets from the file at the ends of the int range wrap, and large ones throw a group off its
+// page: such an offset counts as none. One that keeps every control of its group on the page counts.
+TEST_F(LayoutTest, OffsetsThatWouldPushAGroupOffItsPageCountAsNone) {
+  TempEnableBits = 7;
+  FanEnableBits = FanVisibleBits = 7;
+  struct Row {
+    int offset;
+    bool kept;
+  };
+  for (Row r : {Row{INT_MAX, false}, Row{INT_MIN, false}, Row{2000, false}, Row{-2000, false}, Row{4, true},
+                Row{-3, true}}) {
+    SCOPED_TRACE(r.offset);
+    for (int n = 0; n < 3; ++n) {
+      DefaultSetting.Channel[n].Temp.NamePosOffset = r.offset;
+      DefaultSetting.Channel[n].Fan.NamePosOffset = r.offset;
+      FanTableOffset[n] = r.offset;
+    }
+    LayoutAll();
+    const int shift = r.kept ? r.offset : 0;
+    for (const char* name : {"TempBall1Image", "GPUScale1Shape", "DRAMScale8Shape", "Fan3Animate", "Fan2Label",
+                             "Page3Fan2NameLabel", "Fan3SpeedFivethSectionValueLabel", "Thr215HLineImage"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(Place({Design(name).left + shift, Design(name).top}), At(name));
+    }
+  }
+
+  // Right up to the page's edge, and one pixel past it, for fan 3's group on page 1 (the name's
+  // width follows its font).
+  const char* const group[] = {"Fan3Label", "Fan3Animate", "NowFan3SpeedLabel", "NowFan3RpmBevel"};
+  int room = INT_MAX;
+  for (const char* name : group) {
+    TControl* c = Control(name);
+    room = std::min(room, c->Parent()->ClientWidth() - c->DesignLeft() - c->Width());
+  }
+  ASSERT_GT(room, 0);
+  for (Row r : {Row{room, true}, Row{room + 1, false}}) {
+    SCOPED_TRACE(r.offset);
+    DefaultSetting.Channel[2].Fan.NamePosOffset = r.offset;
+    LayoutAll();
+    for (const char* name : group) EXPECT_EQ(Design(name).left + (r.kept ? r.offset : 0), At(name).left) << name;
+  }
 }
 
 TEST_F(LayoutTest, OnlyVin5TakesTheFirstSlotOnBothPages) {

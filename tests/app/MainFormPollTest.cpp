@@ -422,6 +422,21 @@ TEST_F(PollTest, VoltagesShowTwoDecimalsBelowTenAndFlagOutsideTheirLimits) {
   EXPECT_EQ("200.0", Text(MainForm->NowVBATLabel));
 }
 
+// A factor that is a float but takes the product past a float's range (Vin1Factor=-3.4e38 on a
+// 1.7 V reading): no "-inf" shown, no alarm, the channel as it was.
+TEST_F(PollTest, AVoltageScaledPastAFloatsRangeIsNoReading) {
+  DefaultSetting.VoltFactor[1] = -3.4e38f;
+  DefaultSetting.Voltage[1].Min = 0.0f;
+  MainForm->NowVcoreLabel->SetCaption("1.70");
+  NowSetting.Voltage[1].Value = 1.7f;
+  VoltAlarm[1] = false;
+  VelmoraDoubleScript(s, "GetLPCVinVoltage", 1, 1).Out[0] = 1.7;
+  MainForm->UpdateVoltages();
+  EXPECT_EQ("1.70", Text(MainForm->NowVcoreLabel));
+  EXPECT_FLOAT_EQ(1.7f, NowSetting.Voltage[1].Value);
+  EXPECT_FALSE(VoltAlarm[1]);
+}
+
 TEST_F(PollTest, DegreeToggleConvertsPageThreeAndTheSecondRestoresItFromTheFile) {
   WriteIni("[Temperature]\nTemperature1Threshold=61\n[Temperature2_Mode]\nTemperatureThr1=45\n");
   FanVisibleBits = ChannelBit(1) | ChannelBit(2);

@@ -82,6 +82,12 @@ TEST_F(SettingsTest, ReadingRules) {
       {"float with a comma where a point is the separator", "K=3,47", Style::Float, "9.99", nullptr, "3.47"},
       {"float with two marks", "K=1,003.5", Style::Float, "9.99", nullptr, "9.99"},
       {"blank float", "K=", Style::Float, "2", nullptr, "2"},
+      {"float past a float's range", "K=1e300", Style::Float, "9.99", nullptr, "9.99"},
+      {"float just past a float's range", "K=1e39", Style::Float, "9.99", nullptr, "9.99"},
+      {"float near the bottom of a float's range", "K=-3.4e38", Style::Float, "1", nullptr, "-3.4e+38"},
+      {"the largest float", "K=3.4028234e38", Style::Float, "1", nullptr, "3.40282e+38"},
+      {"float written as infinity", "K=inf", Style::Float, "2", nullptr, "2"},
+      {"float written as not a number", "K=nan", Style::Float, "2", nullptr, "2"},
   };
   DecimalSeparator = '.';
   for (const ReadCase& c : cases) {
@@ -147,6 +153,24 @@ TEST_F(SettingsTest, WritesCreateTheFileAndReadBack) {
   EXPECT_EQ(-1023, ini.Int("Temperature1_Mode", "MaxFanSpeedValue", 0));
   EXPECT_EQ(90, ini.Int("Temperature1_Mode", "FanSpeedPercentage2", 0));
   EXPECT_FLOAT_EQ(3.47f, ini.Float("Voltage_Limit", "VCC3_Max", 9.99f));
+}
+
+// Only a change reaches the file. Held open for reading only, the file takes no write: an
+// unchanged value raises nothing, a changed one the usual error.
+TEST_F(SettingsTest, AKeyIsWrittenOnlyWhenItsValueChanges) {
+  WriteFile("[S]\r\nNumber=7\r\nLabel= 90\r\nEmpty=\r\n");
+  HANDLE held = CreateFileA(IniPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  TSettingsFile ini;
+  EXPECT_NO_THROW(ini.WriteInt("S", "Number", 7));
+  EXPECT_NO_THROW(ini.WriteText("S", "Label", " 90"));  // a label's text: its blanks are not kept
+  EXPECT_NO_THROW(ini.WriteText("S", "Empty", ""));
+  EXPECT_NO_THROW(ini.WriteInt("S", "Absent", 1, 1));  // what its readers take the absent key for
+  EXPECT_THROW(ini.WriteInt("S", "Number", 8), EIniFileException);
+  EXPECT_THROW(ini.WriteText("S", "Absent", ""), EIniFileException);
+  EXPECT_THROW(ini.WriteInt("S", "Absent", 0, 1), EIniFileException);
+  EXPECT_THROW(ini.WriteInt("S", "Absent", 1), EIniFileException);
+  CloseHandle(held);
 }
 
 TEST_F(SettingsTest, FailedWriteRaisesTheUnableToWriteError) {

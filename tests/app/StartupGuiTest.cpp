@@ -3,7 +3,10 @@
 // switches, the poll interval, the fan modes at start and close, and the restore request.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -16,6 +19,7 @@
 #include "SharedRecords.h"
 #include "UMainForm.h"
 #include "VelmoraDouble.h"
+#include "support/DamagedClip.h"
 
 namespace {
 
@@ -133,23 +137,46 @@ TEST_F(StartupTest, WithoutTheRegionFileTheLibraryIsNeverLoaded) {
   EXPECT_EQ("1", Read("Special_Function", "ResetFanMaxCount"));
 }
 
+// A region file that would hide the window: the window stays rectangular and the start goes on.
+class HidingRegionTest : public StartupTest, public ::testing::WithParamInterface<RECT> {};
+
+TEST_P(HidingRegionTest, LeavesTheWindowRectangularAndTheMonitorStarts) {
+  FileAway away("BmpRgn\\MainForm.rgn");
+  ASSERT_TRUE(away.Moved());
+  RGNDATAHEADER header{sizeof header, RDH_RECTANGLES, 0, 0, GetParam()};
+  std::ofstream(away.Path().c_str(), std::ios::binary).write(reinterpret_cast<const char*>(&header), sizeof header);
+  Start();
+  EXPECT_TRUE(Dialogs.empty()) << Dialogs.front();
+  EXPECT_NE(nullptr, LibHandle);
+  EXPECT_TRUE(IsWindowVisible(MainForm->Handle()));
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(ERROR, GetWindowRgn(MainForm->Handle(), region));
+  DeleteObject(region);
+}
+
+// No rectangles within the window's bounds, and bounds at the ends of the int range.
+INSTANTIATE_TEST_SUITE_P(Files, HidingRegionTest,
+                         ::testing::Values(RECT{0, 0, 878, 470}, RECT{LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX}));
+
 // ---- Fan animation
 
 struct AviCase {
   const char* what;
-  const char* content;  // nullptr: no file
+  std::function<damagedclip::Bytes(const damagedclip::Bytes& shipped)> content;  // empty: no file
 };
+
+std::function<damagedclip::Bytes(const damagedclip::Bytes&)> Text(const char* text) {
+  return [text](const damagedclip::Bytes&) { return damagedclip::Bytes(text, text + strlen(text)); };
+}
 
 class BrokenAnimationTest : public StartupTest, public ::testing::WithParamInterface<AviCase> {};
 
 TEST_P(BrokenAnimationTest, LeavesTheAnimationBlankAndTheMonitorStarts) {
   SCOPED_TRACE(GetParam().what);
+  const damagedclip::Bytes shipped = damagedclip::Read((Folder() + "AVI\\NormalFan.avi").str());
   FileAway away("AVI\\NormalFan.avi");
   ASSERT_TRUE(away.Moved());
-  if (const char* content = GetParam().content) {
-    std::ofstream f(away.Path().c_str(), std::ios::binary);
-    f << content;
-  }
+  if (GetParam().content) damagedclip::Write(away.Path().str(), GetParam().content(shipped));
   Reply("Get_RAM_Size", kAnyKey, 2048);
   Start();
   EXPECT_EQ((std::vector<std::string>{"Cannot open AVI " + away.Path().str() + "."}), Dialogs);
@@ -163,8 +190,11 @@ TEST_P(BrokenAnimationTest, LeavesTheAnimationBlankAndTheMonitorStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenAnimationTest,
-                         ::testing::Values(AviCase{"missing", nullptr}, AviCase{"garbage", "not a clip at all"},
-                                           AviCase{"header without frames", "RIFFxxxxAVI LIST"}));
+                         ::testing::Values(AviCase{"missing", nullptr}, AviCase{"garbage", Text("not a clip at all")},
+                                           AviCase{"header without frames", Text("RIFFxxxxAVI LIST")},
+                                           AviCase{"frame count past the file", [](const damagedclip::Bytes& b) {
+                                                     return damagedclip::WithFrames(b, 0x40000001);
+                                                   }}));
 
 // ---- Fan calibration at start, restored at the next
 
@@ -563,6 +593,51 @@ TEST_F(StartupTest, AnUnwritableSettingsFileIsReportedOnceAndTheStartUpCompletes
   EXPECT_EQ(6u, CallsOf("SetLPCFanSpeedMode").size());
   EXPECT_TRUE(MainForm->StampTimer->Enabled());
 }
+
+// A file start-up has nothing to change in stays as it is: held unwritable it gives no message,
+// and binary garbage, which the profile functions would rewrite into something else, is left alone.
+struct UnchangedFileCase {
+  const char* what;
+  std::string content;
+  bool held;  // open for reading only, so that no write gets in
+};
+
+std::string Garbage() {
+  std::string bytes;
+  uint32_t x = 12345;
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((x = x * 1103515245 + 12345) >> 16);
+  return bytes;
+}
+
+class UnchangedSettingsFileTest : public StartupTest, public ::testing::WithParamInterface<UnchangedFileCase> {};
+
+TEST_P(UnchangedSettingsFileTest, StartUpLeavesItByteForByteAndSaysNothing) {
+  SCOPED_TRACE(GetParam().what);
+  const std::string content = GetParam().content;
+  std::ofstream(IniFile().c_str(), std::ios::binary) << content;
+  HANDLE held = INVALID_HANDLE_VALUE;
+  if (GetParam().held) {
+    held = CreateFileA(IniFile().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  }
+  Start();
+  EXPECT_NE(nullptr, LibHandle);
+  EXPECT_TRUE(MainForm->BeepAlarm->Checked());
+  EXPECT_TRUE(MainForm->Smart->Checked());
+  Pump(1200);  // a poll too
+  Close();
+  if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+  EXPECT_TRUE(Dialogs.empty()) << Dialogs.front();
+  std::ifstream in(IniFile().c_str(), std::ios::binary);
+  EXPECT_TRUE(content == std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnchangedSettingsFileTest,
+    ::testing::Values(
+        UnchangedFileCase{"start-up's own switches, held", "[Fan_ControlMode]\r\nBeepAlarm=1\r\n[Temperature]\r\nSmart=1\r\n", true},
+        UnchangedFileCase{"empty, held", "", true}, UnchangedFileCase{"binary garbage", Garbage(), false},
+        UnchangedFileCase{"binary garbage, held", Garbage(), true}));
 
 // ---- Machine figures and CPU name in their place of the skin
 

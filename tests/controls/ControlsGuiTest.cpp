@@ -2,6 +2,7 @@
 // scrolling on the strip's timer.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "Fixtures.h"
@@ -78,6 +79,9 @@ protected:
     WriteRegion(AssetDir() + "GuiShape.rgn", shape);
     DeleteObject(shape);
     WriteBytes(AssetDir() + "GuiShort.rgn", std::vector<char>(20, 0));
+    // Shapes that would hide the button: none at all, and bounds at the ends of the int range.
+    WriteBytes(AssetDir() + "GuiNoShape.rgn", RegionFileBytes({0, 0, 48, 36}, {}));
+    WriteBytes(AssetDir() + "GuiExtreme.rgn", RegionFileBytes({LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX}, {{10, 10, 40, 30}}));
     DeleteFileA((AssetDir() + "GuiMissing.rgn").c_str());
     Application->SetTitle("ControlsGuiTest");
     Application->CreateForm(&Form);
@@ -104,7 +108,7 @@ protected:
 TEST_F(ControlsGuiTest, AFormFileButtonTakesTheShapeAndSizeOfItsRegionFileAndNoCaption) {
   TVelmoraBitBtn* b = Form->CloseButton;
   EXPECT_EQ(String("FormClose.bmp"), b->LeaveGlyphFileName());
-  TWindowRegion file = TWindowRegion::LoadFromFile(Staged("BmpRgn\\FormClose.rgn"));
+  TWindowRegion file = TWindowRegion::LoadFromFile(Staged("BmpRgn\\FormClose.rgn"), b->Width(), b->Height());
   EXPECT_EQ(file.Bounds().right, b->Width());
   EXPECT_EQ(file.Bounds().bottom, b->Height());
   HRGN shape = CreateRectRgn(0, 0, 0, 0);
@@ -206,7 +210,8 @@ void PrintTo(const RegionCase& row, std::ostream* os) { *os << '"' << row.file <
 
 class RegionCaseTest : public ControlsGuiTest, public ::testing::WithParamInterface<RegionCase> {};
 
-// No name, no file or a bad file: no shape, and the size the leave glyph gave.
+// No name, no file, a bad file or a shape that would hide it: no shape, and the size the leave
+// glyph gave.
 TEST_P(RegionCaseTest, WithoutAUsableRegionFileTheButtonKeepsItsRectangle) {
   const RegionCase& row = GetParam();
   TVelmoraBitBtn* b = NewButton(row.file);
@@ -231,7 +236,9 @@ TEST_P(RegionCaseTest, WithoutAUsableRegionFileTheButtonKeepsItsRectangle) {
 INSTANTIATE_TEST_SUITE_P(Files, RegionCaseTest,
                          ::testing::Values(RegionCase{"", RegionCase::None},
                                            RegionCase{"GuiMissing.rgn", RegionCase::CannotOpen},
-                                           RegionCase{"GuiShort.rgn", RegionCase::NotARegion}));
+                                           RegionCase{"GuiShort.rgn", RegionCase::NotARegion},
+                                           RegionCase{"GuiNoShape.rgn", RegionCase::None},
+                                           RegionCase{"GuiExtreme.rgn", RegionCase::None}));
 
 // Each frame on screen must be the first one rotated by the ticks so far, across the wrap.
 void ExpectRotations(TScrollMessage* s, const std::vector<int>& ticks, int tileWidth,

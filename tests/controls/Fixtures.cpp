@@ -69,6 +69,15 @@ std::vector<char> RegionBytes(HRGN region) {
 
 void WriteRegion(const String& path, HRGN region) { WriteBytes(path, RegionBytes(region)); }
 
+std::vector<char> RegionFileBytes(const RECT& bound, const std::vector<RECT>& rects) {
+  RGNDATAHEADER header{sizeof header, RDH_RECTANGLES, static_cast<DWORD>(rects.size()),
+                       static_cast<DWORD>(rects.size() * sizeof(RECT)), bound};
+  std::vector<char> bytes(sizeof header + rects.size() * sizeof(RECT));
+  memcpy(bytes.data(), &header, sizeof header);
+  if (!rects.empty()) memcpy(bytes.data() + sizeof header, rects.data(), rects.size() * sizeof(RECT));
+  return bytes;
+}
+
 std::unique_ptr<TBitmap> NewBitmap(int width, int height, const std::function<COLORREF(int, int)>& colour) {
   auto b = std::make_unique<TBitmap>();
   b->SetSize(width, height);

@@ -22,6 +22,8 @@ void WriteBmp(const String& path, int width, int height, const std::function<COL
 // The region as GetRegionData writes it, the layout of a region file.
 std::vector<char> RegionBytes(HRGN region);
 void WriteRegion(const String& path, HRGN region);
+// A region file's bytes as given, sound or not: the header with this rcBound, then the rectangles.
+std::vector<char> RegionFileBytes(const RECT& bound, const std::vector<RECT>& rects);
 std::unique_ptr<TBitmap> NewBitmap(int width, int height, const std::function<COLORREF(int, int)>& colour);
 
 // A memory picture filled with one colour, to paint into and read back.

@@ -25,6 +25,7 @@
 #include "Unit2.h"
 #include "support/Capture.h"
 #include "support/CopyOver.h"
+#include "support/DamagedClip.h"
 
 namespace {
 
@@ -464,6 +465,61 @@ TEST_F(ProgramE2e, ALibraryThatCannotFindItsChipEndsTheProgramAfterItsMessage) {
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   EXPECT_EQ(0u, exitCode);
+}
+
+// The real program from a folder of its own whose fan clip claims 0x40000001 frames: the clip's
+// message once, the window up and polling, and after the close no driver service.
+TEST_F(ProgramE2e, ADamagedFanClipIsReportedOnceAndTheProgramRunsAndEndsCleanly) {
+  ASSERT_EQ("", simhost::StoreStartScenario(simhost::StartScenario{}));
+  const fs::path folder = HereFolder() / "DamagedClip";
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  ASSERT_TRUE(CopyOver(Stage(), folder));
+  const fs::path clip = folder / "AVI" / "NormalFan.avi";
+  damagedclip::Write(clip.string(), damagedclip::WithFrames(damagedclip::Read(clip.string()), 0x40000001));
+
+  std::string command = "\"" + (folder / "Velmora.exe").string() + "\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi = {};
+  ASSERT_TRUE(
+      CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.string().c_str(), &si, &pi));
+
+  int boxes = 0;
+  HWND main = nullptr;
+  auto answerBoxes = [&] {
+    ProcessWindows w = WindowsOf(pi.dwProcessId);
+    if (w.box) {
+      char text[512] = "";
+      GetDlgItemTextA(w.box, 0xFFFF, text, sizeof text);
+      EXPECT_EQ("Cannot open AVI " + clip.string() + ".", std::string(text));
+      ++boxes;
+      SendMessageA(w.box, WM_COMMAND, IDOK, 0);
+    }
+    if (w.main && IsWindowVisible(w.main)) main = w.main;
+    return w;
+  };
+  DWORD_PTR answer = 0;
+  for (DWORD start = GetTickCount(); !main && GetTickCount() - start < 30000; Sleep(20)) answerBoxes();
+  ASSERT_NE(nullptr, main) << "no main window";
+  // Several polls, each choosing a clip for the fans, and the window still answering.
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 3000; Sleep(20)) answerBoxes();
+  EXPECT_TRUE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer));
+  EXPECT_EQ(1, boxes);
+  EXPECT_EQ(e2e::Service::kRunning, e2e::ServiceState());
+  CaptureWindow(main, "ProgramE2e_DamagedClip.bmp");
+
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(pi.hProcess, 15000) == WAIT_TIMEOUT) {
+    ADD_FAILURE() << "the program did not end";
+    TerminateProcess(pi.hProcess, 1);
+  }
+  DWORD exitCode = STILL_ACTIVE;
+  GetExitCodeProcess(pi.hProcess, &exitCode);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  EXPECT_EQ(0u, exitCode);
+  EXPECT_TRUE(e2e::ServiceGone());
 }
 
 // Fan 1's third section and first boundary edited through their events with Smart on: stored,

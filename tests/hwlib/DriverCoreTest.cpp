@@ -1,6 +1,8 @@
 // The driver's dispatch core and the simulated chip, in process.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "Dispatch.h"
 #include "PortGuard.h"
 #include "SimChip.h"
@@ -148,6 +150,80 @@ TEST_F(DriverCore, TimerControlWordsReachOnlyChannelTwo) {
   EXPECT_EQ(Write(0x42, 0x29), Result::kOk);
 }
 
+// Configuration space takes the writes the library makes, as its detection makes them (chip
+// 0x1210's variant test included), and nothing else: a refusal reaches no port.
+TEST_F(DriverCore, ConfigurationSpaceTakesOnlyTheWritesTheLibraryMakes) {
+  struct Step {
+    uint32_t port;
+    uint8_t value;
+    Result result;
+  };
+  auto run = [&](const char* what, std::initializer_list<Step> steps) {
+    SCOPED_TRACE(what);
+    for (const Step& s : steps) {
+      const uint32_t before = chip.LogTotal();
+      EXPECT_EQ(Write(s.port, s.value), s.result) << std::hex << s.port << " " << int(s.value);
+      EXPECT_EQ(chip.LogTotal() - before, s.result == Result::kOk ? 1u : 0u);
+    }
+  };
+  const Result ok = Result::kOk, no = Result::kRefused;
+  run("the probe", {{0x4E, 0x87, ok}, {0x4E, 0x87, ok}, {0x4E, 0x23, ok}, {0x4E, 0x24, ok}, {0x4E, 0x20, ok},
+                    {0x4E, 0x21, ok}, {0x4E, 0x2C, ok}, {0x4E, 0x07, ok}, {0x4F, 0x04, ok}, {0x4E, 0x60, ok},
+                    {0x4E, 0x61, ok}, {0x4E, 0xAA, ok}, {0x2E, 0x87, ok}, {0x2E, 0xAA, ok}});
+  run("the variant test", {{0x4E, 0x87, ok}, {0x4E, 0x87, ok}, {0x4E, 0x07, ok}, {0x4F, 0x0A, ok}, {0x4E, 0xFE, ok},
+                           {0x4F, 0x40, ok}, {0x4E, 0xFD, ok}, {0x4F, 0x12, ok}, {0x4F, 0x10, ok}, {0x4F, 0x5A, ok},
+                           {0x4F, 0xA5, ok}, {0x4E, 0xFE, ok}, {0x4F, 0x80, ok}, {0x4E, 0xFE, ok}, {0x4F, 0x40, ok},
+                           {0x4E, 0xFD, ok}, {0x4F, 0x00, ok}, {0x4E, 0x07, ok}, {0x4F, 0x04, ok}});
+  // In the monitor's device now, configuration mode open.
+  // Not even selectable, so no data write can reach them.
+  run("device enable, second base, a global register", {{0x4E, 0x30, no}, {0x4E, 0x62, no}, {0x4E, 0x22, no}});
+  run("the variant registers outside the variant device",
+      {{0x4E, 0xFE, ok}, {0x4F, 0x40, no}, {0x4E, 0xFD, ok}, {0x4F, 0x12, no}});
+  run("values the variant test never writes",
+      {{0x4E, 0x07, ok}, {0x4F, 0x0A, ok}, {0x4E, 0xFE, ok}, {0x4F, 0x01, no}, {0x4E, 0xFD, ok}, {0x4F, 0xFF, no}});
+  run("chip ID, vendor ID and strap registers are read, never written",
+      {{0x4E, 0x20, ok}, {0x4F, 0x00, no}, {0x4E, 0x24, ok}, {0x4F, 0x00, no}, {0x4E, 0x2C, ok}, {0x4F, 0x00, no}});
+  run("another vendor's keys", {{0x4E, 0xAA, ok}, {0x4E, 0x55, no}, {0x2E, 0x01, no}, {0x2E, 0x67, no}});
+}
+
+// A device select the chip ignores (configuration mode closed) selects nothing for the guard.
+TEST_F(DriverCore, AClosedSpacesDeviceSelectOpensNoVariantRegister) {
+  Write(0x4E, 0x07);
+  EXPECT_EQ(Write(0x4F, 0x0A), Result::kOk);
+  Write(0x4E, 0x87);
+  Write(0x4E, 0x87);
+  Write(0x4E, 0xFD);
+  EXPECT_EQ(Write(0x4F, 0x12), Result::kRefused);
+}
+
+// Port 0x61: the speaker bits change, the check enables (bits 2 and 3) stay as the port has
+// them; the status bits 4 to 7 are not looked at.
+TEST_F(DriverCore, Port61WritesChangeOnlyTheSpeakerBits) {
+  EXPECT_EQ(Write(0x61, 0x0C), Result::kRefused);  // the port not seen yet
+  ASSERT_TRUE(chip.Out(0x61, 0x0C));                // checks off, as a BIOS may leave them
+  ASSERT_EQ(Read(0x61), Result::kOk);
+  struct Row {
+    uint8_t value;
+    Result result;
+  };
+  const Row rows[] = {{0x0F, Result::kOk},      {0x0D, Result::kOk},      {0xFC, Result::kOk},
+                      {0x3E, Result::kOk},      {0x08, Result::kRefused}, {0x04, Result::kRefused},
+                      {0x03, Result::kRefused}, {0xF3, Result::kRefused}, {0x0C, Result::kOk}};
+  for (const Row& r : rows) {
+    const uint32_t before = chip.LogTotal();
+    EXPECT_EQ(Write(0x61, r.value), r.result) << std::hex << int(r.value);
+    EXPECT_EQ(chip.LogTotal() - before, r.result == Result::kOk ? 1u : 0u) << std::hex << int(r.value);
+    uint8_t gate = 0;
+    ASSERT_TRUE(chip.In(0x61, &gate));
+    EXPECT_EQ(gate & 0x0C, 0x0C) << std::hex << int(r.value);
+  }
+  // Checks on: from the next read on, that is what writes must keep.
+  ASSERT_TRUE(chip.Out(0x61, 0x00));
+  ASSERT_EQ(Read(0x61), Result::kOk);
+  EXPECT_EQ(Write(0x61, 0x0C), Result::kRefused);
+  EXPECT_EQ(Write(0x61, 0x03), Result::kOk);
+}
+
 TEST_F(DriverCore, ReadsReplyTheByteAndFailuresChangeNothing) {
   EXPECT_EQ(Read(0x4F), Result::kOk);
   EXPECT_EQ(last, 0xFF);  // configuration space closed
@@ -171,7 +247,7 @@ TEST_F(DriverCore, SteeringCodesSetRegistersAndReadTheLog) {
   EXPECT_EQ(harlox::sim::HandleSimControl(chip, harlox::sim::kCommand, &c, sizeof c - 1, sizeof c, &reply),
             Result::kBadBuffer);
 
-  for (int i = 0; i < 5; ++i) Write(0x4E, static_cast<uint8_t>(i));
+  for (uint8_t index : {0x20, 0x21, 0x23, 0x24, 0x2C}) Write(0x4E, index);
   // A buffer with room for two entries gets the newest two.
   struct {
     uint32_t total, count;
@@ -180,8 +256,8 @@ TEST_F(DriverCore, SteeringCodesSetRegistersAndReadTheLog) {
   ASSERT_EQ(harlox::sim::HandleSimControl(chip, harlox::sim::kReadLog, &log, 0, sizeof log, &reply), Result::kOk);
   EXPECT_EQ(log.total, 5u);
   ASSERT_EQ(log.count, 2u);
-  EXPECT_EQ(log.entries[0].value, 3);
-  EXPECT_EQ(log.entries[1].value, 4);
+  EXPECT_EQ(log.entries[0].value, 0x24);
+  EXPECT_EQ(log.entries[1].value, 0x2C);
 }
 
 }  // namespace

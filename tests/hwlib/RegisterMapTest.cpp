@@ -49,6 +49,39 @@ TEST_F(Harness, MapValuesOutsideAByteNameNoRegister) {
   }
 }
 
+// The profile call wraps a value past 32 bits round to a small one (2^32 + 0xA0 is 0xA0): the
+// text is read whole first, so such values are out of range like 300. In range, the profile
+// call's number syntax holds.
+TEST_F(Harness, MapValuesAreReadWholeBeforeTheirRangeIsChecked) {
+  struct Row {
+    const char* text;
+    int named;  // the register it names, 0 for none
+    bool traced;
+  };
+  const Row rows[] = {{"4294967456", 0, true},   {"-4294967263", 0, true}, {"300", 0, true},
+                      {"0x122", 0, true},        {"0xA0", 0xA0, false},    {"160", 0xA0, false},
+                      {"99999999999999999999999", 0, true}, {"+33", 33, false}, {"12abc", 12, false},
+                      {"0b11", 3, false},        {"\"42\"", 42, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    WriteMap(std::string("[1007]\r\nHWMonitorPage=4\r\nVin1=") + r.text + "\r\nFan1Speed_MSB=" + r.text + "\r\n");
+    ClearRecords();
+    ProbeChip();
+    EXPECT_EQ(IOData.mVin1R, r.named);
+    EXPECT_EQ(IOData.mFan[0].Speed_MSB, r.named);
+    Lines outOfRange;
+    for (const std::string& l : StepTraces()) {
+      if (l.find("out of range") != std::string::npos) outOfRange.push_back(l);
+    }
+    Lines expected;
+    if (r.traced) {
+      for (const char* key : {"Vin1", "Fan1Speed_MSB"})
+        expected.push_back(std::string("IOSetting ") + key + "=" + r.text + " is out of range 0..255, not used");
+    }
+    EXPECT_EQ(outOfRange, expected);
+  }
+}
+
 TEST_F(Harness, ASectionWithOnlyThePageLoadsTheDefaults) {
   WriteMap("[1007]\r\nHWMonitorPage=4\r\n");
   ProbeChip();

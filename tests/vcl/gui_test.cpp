@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include <vcl/vcl.h>
 
 #include <commctrl.h>
+#include "support/DamagedClip.h"
 #include "support/Pump.h"
 
 namespace {
@@ -515,6 +517,90 @@ TEST_F(GuiTest, AnOpenedClipShowsItsFirstFrameBeforeItPlays) {
   EXPECT_EQ(RGB(255, 200, 0), c);  // frame 1's colour, not a blank control
   a->Free();
 }
+
+// ---- AVI clips checked against their file before the control sees them
+
+namespace clip = damagedclip;
+
+struct ClipCase {
+  const char* name;
+  std::function<clip::Bytes(clip::Bytes)> damage;
+  bool plays;
+};
+
+void PrintTo(const ClipCase& row, std::ostream* os) { *os << row.name; }
+
+// A field of the first index entry: 8 its offset, 12 its size.
+clip::Bytes WithIndexField(clip::Bytes b, size_t field, uint32_t value) {
+  clip::Set32(b, clip::Find(b, "idx1") + 8 + field, value);
+  return b;
+}
+
+class ClipTest : public GuiTest, public ::testing::WithParamInterface<ClipCase> {
+protected:
+  // Every clip the control is asked to open, seen in front of its window procedure.
+  static LRESULT CALLBACK Spy(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == ACM_OPENA && l) ++opens;
+    return CallWindowProcA(inner, h, msg, w, l);
+  }
+  static inline WNDPROC inner = nullptr;
+  static inline int opens = 0;
+};
+
+TEST_P(ClipTest, PlaysOrIsTreatedAsMissingAndNeverReachesTheControlWhenUnsound) {
+  const ClipCase& row = GetParam();
+  String path = String(VCL_TEST_PICS "Clip_") + row.name + ".avi";
+  clip::Write(path.str(), row.damage(clip::Read(VCL_TEST_PICS "TestAnim.avi")));
+  auto* a = new TAnimate(TestForm);
+  a->SetBounds(60, 38, 30, 30);
+  a->SetParent(TestForm->Panel);
+  inner = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(a->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Spy)));
+  opens = 0;
+
+  bool refused = false;
+  try {
+    a->SetFileName(path);
+  } catch (const EInvalidOperation& e) {
+    refused = true;
+    EXPECT_EQ(String("Cannot open AVI"), e.Message);
+  }
+  // The main window's poll starts a clip whose name it has set, refused or not.
+  try {
+    a->SetActive(true);
+  } catch (const EInvalidOperation&) {
+    refused = true;
+  }
+  Pump(50);
+  EXPECT_EQ(!row.plays, refused);
+  EXPECT_EQ(row.plays, a->Active());
+  EXPECT_EQ(row.plays ? 3 : 0, a->FrameCount());
+  if (row.plays) EXPECT_GE(opens, 1);
+  else EXPECT_EQ(0, opens);
+  a->Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, ClipTest,
+    ::testing::Values(
+        ClipCase{"Valid", [](clip::Bytes b) { return b; }, true},
+        ClipCase{"FramesHuge", [](clip::Bytes b) { return clip::WithFrames(b, 0x40000001); }, false},
+        ClipCase{"FramesZero", [](clip::Bytes b) { return clip::WithFrames(b, 0); }, false},
+        ClipCase{"FramesOneMoreThanTheMovieHolds", [](clip::Bytes b) { return clip::WithFrames(b, 4); }, false},
+        ClipCase{"MainBufferPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "avih", 28, 0xFFFFFFF0); }, false},
+        ClipCase{"StreamLengthPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "strh", 32, 0x40000001); }, false},
+        ClipCase{"StreamBufferPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "strh", 36, 0x7FFFFFFF); }, false},
+        ClipCase{"FormatChunkPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "strf", -4, 0x7FFFFFF0); }, false},
+        ClipCase{"PictureTooWide", [](clip::Bytes b) { return clip::WithField(b, "strf", 4, 0x10000); }, false},
+        ClipCase{"MovieListPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "movi", -12, 0x7FFFFFF0); }, false},
+        ClipCase{"IndexOffsetPastTheEnd", [](clip::Bytes b) { return WithIndexField(b, 8, 0x7FFFFFF0); }, false},
+        ClipCase{"IndexSizePastTheEnd", [](clip::Bytes b) { return WithIndexField(b, 12, 0x10000); }, false},
+        ClipCase{"CutShortInTheMovie",
+                 [](clip::Bytes b) {
+                   b.resize(clip::Find(b, "movi") + 100);
+                   return b;
+                 },
+                 false}),
+    [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GuiTest, AnOwnerDrawnButtonSubclassDrawsAndHoversThroughItsMessageMap) {
   auto* b = new TSkinButton(TestForm);

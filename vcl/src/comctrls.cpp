@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "aviclip.h"
 #include "internal.h"
 
 // ---- TTrackBar
@@ -102,33 +103,6 @@ void TTrackBar::Dispatch(TMessage& m) {
 
 // ---- TAnimate
 
-namespace {
-
-// Frame count and frame size from the AVI main header.
-bool ReadAviHeader(const String& fileName, int& frames, int& width, int& height) {
-  HANDLE f = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return false;
-  unsigned char buf[1024];
-  DWORD got = 0;
-  ReadFile(f, buf, sizeof buf, &got, nullptr);
-  CloseHandle(f);
-  if (got < 12 || memcmp(buf, "RIFF", 4) != 0 || memcmp(buf + 8, "AVI ", 4) != 0) return false;
-  for (DWORD i = 12; i + 8 + 40 <= got; ++i) {
-    if (memcmp(buf + i, "avih", 4) != 0) continue;
-    auto dword = [&](DWORD at) {
-      const unsigned char* p = buf + i + 8 + at;
-      return static_cast<int>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<unsigned>(p[3]) << 24);
-    };
-    frames = dword(16);
-    width = dword(32);
-    height = dword(36);
-    return frames > 0;
-  }
-  return false;
-}
-
-}  // namespace
-
 TAnimate::TAnimate(TComponent* AOwner) : TWinControl(AOwner) {
   FWidth = 100;
   FHeight = 80;
@@ -160,7 +134,9 @@ void TAnimate::CreateWnd() {
 
 void TAnimate::OpenFile() {
   if (!HandleAllocated()) return;
-  FOpen = SendMessageA(Handle(), ACM_OPENA, 0, reinterpret_cast<LPARAM>(FFileName.c_str())) != 0;
+  // Checked at every hand-over, not only when the name is set: the file may have changed since.
+  FOpen = vcl_internal::AviClipFrames(FFileName) > 0 &&
+          SendMessageA(Handle(), ACM_OPENA, 0, reinterpret_cast<LPARAM>(FFileName.c_str())) != 0;
   if (!FOpen) throw EInvalidOperation("Cannot open AVI");
   // Windows shows the first frame of a newly opened clip; Wine's control stays blank until it
   // plays, so show that frame ourselves.
@@ -173,13 +149,12 @@ void TAnimate::SetFileName(const String& value) {
   if (FActive) Stop();
   FFileName = value;
   FFrameCount = 0;
-  if (value.IsEmpty()) {
-    if (HandleAllocated()) SendMessageA(Handle(), ACM_OPENA, 0, 0);
-    FOpen = false;
-    return;
-  }
-  int frames = 0, w = 0, h = 0;
-  if (!ReadAviHeader(value, frames, w, h)) throw EInvalidOperation("Cannot open AVI");
+  // The old clip goes first: a refused one leaves the control blank, as no clip does.
+  if (HandleAllocated()) SendMessageA(Handle(), ACM_OPENA, 0, 0);
+  FOpen = false;
+  if (value.IsEmpty()) return;
+  int frames = vcl_internal::AviClipFrames(value);
+  if (frames <= 0) throw EInvalidOperation("Cannot open AVI");
   FFrameCount = frames;
   FStartFrame = 1;
   FStopFrame = frames;

@@ -53,7 +53,8 @@ public:
   explicit TAnimate(TComponent* AOwner);
   const String& FileName() const { return FFileName; }
   // Opens the file (frames 1 .. FrameCount); the same name again changes nothing.
-  // Raises "Cannot open AVI" for a file the control cannot play.
+  // Raises "Cannot open AVI" for a file the control cannot play, or whose headers do not fit
+  // the file (never handed to the control); the control is then blank.
   void SetFileName(const String& value);
   bool Active() const { return FActive; }
   void SetActive(bool value);
