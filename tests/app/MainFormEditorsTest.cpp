@@ -510,29 +510,34 @@ TEST_F(EditorsTest, TemperatureMaximaKeepWhatWasNotEdited) {
   EXPECT_EQ("100", Setting("Temperature", "Temperature1Threshold"));
 }
 
-// Degrees F are converted in 64 bits. A limit whose degrees C could not be shown in F again
-// without wrapping is refused and the box stays open.
-TEST_F(EditorsTest, FahrenheitMaximaAtTheExtremesNeverWrap) {
+// Degrees F are converted in 64 bits. A limit in either unit whose degrees C could not be shown
+// in F again without wrapping is refused and the box stays open.
+TEST_F(EditorsTest, TemperatureMaximaAtTheExtremesNeverWrap) {
   struct {
+    int unit;  // 1 C, 2 F
     const char* typed;
     const char* stored;  // nullptr: refused
     const char* shown;
   } cases[] = {
-      {"212", "100", "212"},
-      {"429496762", "238609294", "429496761"},    // the largest C whose F view fits 32 bits
-      {"429496763", nullptr, nullptr},
-      {"2147483647", nullptr, nullptr},
-      {"-429496698", "-238609294", "-429496697"},  // the smallest
-      {"-429496699", nullptr, nullptr},
-      {"-2147483648", nullptr, nullptr},
-      {"2147483648", nullptr, nullptr},
+      {2, "212", "100", "212"},
+      {2, "429496762", "238609294", "429496761"},    // the largest C whose F view fits 32 bits
+      {2, "429496763", nullptr, nullptr},
+      {2, "2147483647", nullptr, nullptr},
+      {2, "-429496698", "-238609294", "-429496697"},  // the smallest
+      {2, "-429496699", nullptr, nullptr},
+      {2, "-2147483648", nullptr, nullptr},
+      {2, "2147483648", nullptr, nullptr},
+      {1, "238609294", "238609294", "238609294"},
+      {1, "238609295", nullptr, nullptr},
+      {1, "-238609294", "-238609294", "-238609294"},
+      {1, "-238609295", nullptr, nullptr},
   };
   ShowPage(2);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(testing::Message() << c.unit << " " << c.typed);
     ResetState();
     WriteIni("[Temperature]\nTemperature1Threshold=60\n");
-    NowSetting.TempUnit = 2;
+    NowSetting.TempUnit = c.unit;
     TSettingsFile ini;
     MainForm->LoadTemperatureThresholds(ini);
     DblClick(MainForm->Thr2CPUMaxLabel);
@@ -545,32 +550,11 @@ TEST_F(EditorsTest, FahrenheitMaximaAtTheExtremesNeverWrap) {
     } else {
       EXPECT_EQ(std::vector<std::string>{"Invalid value!!"}, Boxes());
       EXPECT_EQ("60", Setting("Temperature", "Temperature1Threshold"));
-      EXPECT_EQ("140", MainForm->Thr2CPUMaxLabel->Caption().Trim().str());
+      EXPECT_EQ(c.unit == 2 ? "140" : "60", MainForm->Thr2CPUMaxLabel->Caption().Trim().str());
       EXPECT_TRUE(MainForm->Thr2CPUMaxEdit->Visible());
     }
   }
   NowSetting.TempUnit = 1;
-}
-
-// A maximum typed in C is refused when its F view would wrap.
-TEST_F(EditorsTest, CelsiusMaximaThatCannotBeShownInFahrenheitAreRefused) {
-  struct {
-    const char* typed;
-    bool taken;
-  } cases[] = {{"238609294", true}, {"238609295", false}, {"-238609294", true}, {"-238609295", false}};
-  ShowPage(2);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    ResetState();
-    WriteIni("[Temperature]\nTemperature1Threshold=60\n");
-    NowSetting.TempUnit = 1;
-    TSettingsFile ini;
-    MainForm->LoadTemperatureThresholds(ini);
-    DblClick(MainForm->Thr2CPUMaxLabel);
-    Type(MainForm->Thr2CPUMaxEdit, c.typed, kEnter);
-    EXPECT_EQ(c.taken ? c.typed : "60", Setting("Temperature", "Temperature1Threshold"));
-    EXPECT_EQ(c.taken, Boxes().empty());
-  }
 }
 
 TEST_F(EditorsTest, VoltageCommitKeepsEveryOtherLimit) {
