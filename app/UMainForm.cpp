@@ -933,4 +933,5 @@ void TMainForm::ToggleFanDisplayMode() {
 // A second start asks the running window to come back.
 void TMainForm::WMSize(TMessage& Message) {
   if (Message.WParam == SIZE_RESTORED) Application->Restore();
+  if (HandleAllocated()) PauseDecoration(IsIconic(Handle()) || !IsWindowVisible(Handle()));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include <vcl/vcl.h>
@@ -513,6 +514,41 @@ TEST_F(GuiTest, AnOpenedClipShowsItsFirstFrameBeforeItPlays) {
   ReleaseDC(h, dc);
   EXPECT_FALSE(a->Active());
   EXPECT_EQ(RGB(255, 200, 0), c);  // frame 1's colour, not a blank control
+  a->Free();
+}
+
+// A paused clip stands on its frame with Active kept; the end of the pause plays it on.
+TEST_F(GuiTest, APausedClipStandsStillAndPlaysOnWhenThePauseEnds) {
+  auto* a = new TAnimate(TestForm);
+  a->SetTransparent(false);
+  a->SetBounds(60, 38, 30, 30);
+  a->SetParent(TestForm->Panel);
+  a->SetFileName(VCL_TEST_PICS "TestAnim.avi");
+  HWND h = a->Handle();
+  // The colours the clip shows over 0.8 s (a frame lasts 0.2 s).
+  auto colours = [&] {
+    std::set<COLORREF> seen;
+    for (int i = 0; i < 8; ++i) {
+      Pump(100);
+      RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      HDC dc = GetDC(h);
+      seen.insert(GetPixel(dc, 15, 15));
+      ReleaseDC(h, dc);
+    }
+    return seen.size();
+  };
+  a->SetActive(true);
+  EXPECT_GT(colours(), 1u);
+  a->SetPaused(true);
+  Pump(100);
+  EXPECT_EQ(1u, colours());
+  EXPECT_TRUE(a->Active());
+  // Started while paused: still nothing moves until the pause ends.
+  a->SetActive(false);
+  a->SetActive(true);
+  EXPECT_EQ(1u, colours());
+  a->SetPaused(false);
+  EXPECT_GT(colours(), 1u);
   a->Free();
 }
 
