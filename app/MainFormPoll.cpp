@@ -82,6 +82,8 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
   } rearm{StampTimer};
   // Every fan, temperature and voltage step shows the quiet state again: one file read will do.
   PollIdleTexts idleTexts;
+  // The settings file is looked at once; unchanged, its keys come from memory.
+  SettingsBatch settings;
 
   int mask = 0;
   {

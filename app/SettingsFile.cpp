@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "SettingsCopy.h"
+
 String ExeDir;
 String IniPath;
 
 String FanTableSection(int fan) { return Format("Temperature%d_Mode", fan); }
 
 int TSettingsFile::Int(const String& section, const String& key, int defaultValue) {
-  return ReadInteger(section, key, defaultValue);
+  return IntegerValue(Text(section, key, ""), defaultValue);
 }
 
 bool TSettingsFile::On(const String& section, const String& key, int defaultValue) {
@@ -30,7 +32,7 @@ float TSettingsFile::Float(const String& section, const String& key, float defau
 }
 
 String TSettingsFile::Text(const String& section, const String& key, const String& defaultValue) {
-  return ReadString(section, key, defaultValue);
+  return settingscopy::Text(FileName(), section, key, defaultValue, [&] { return ReadString(section, key, defaultValue); });
 }
 
 bool* TSettingsFile::writeFailureShown_ = nullptr;
@@ -43,6 +45,7 @@ TSettingsFile::ReportWriteFailuresOnce::~ReportWriteFailuresOnce() { writeFailur
 
 template <class Write>
 void TSettingsFile::Guarded(Write write) {
+  settingscopy::Forget();
   if (!writeFailureShown_) return write();
   try {
     write();

@@ -614,6 +614,7 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
 // ---- Life cycle
 
 void TMainForm::FormCreate(TObject* Sender) {
+  SettingsBatch settings;
   // A missing region file ends set-up here, before the library is ever loaded.
   TWindowRegion::LoadFromFile(RgnPath).ApplyTo(Handle());
 
