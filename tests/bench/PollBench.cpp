@@ -123,10 +123,23 @@ int MeasurePoll(const char* requestsFile, const char* ratioFile) {
   uint8_t value;
   const double request = MedianMicros(kRequestSamples, [&] { device.ReadPort(0x61, &value); });
   const double poll = MedianMicros(kPollSamples, [] { Poll(); });
-  const double ratio = poll / (double(requests) * request);
+  // Each poll against as many bare requests made right after it, so that a machine whose load
+  // changes while it measures moves both sides alike.
+  std::vector<double> ratios;
+  for (int i = 0; i < kPollSamples; ++i) {
+    const double polled = MedianMicros(1, [] { Poll(); });
+    const double requested = MedianMicros(1, [&] {
+      for (size_t k = 0; k < requests; ++k) device.ReadPort(0x61, &value);
+    });
+    ratios.push_back(polled / requested);
+  }
+  std::nth_element(ratios.begin(), ratios.begin() + kPollSamples / 2, ratios.end());
+  const double ratio = ratios[kPollSamples / 2];
   std::printf("\none driver request: %.1f us (median of %d)\n", request, kRequestSamples);
   std::printf("one full poll:      %.1f us (median of %d), %zu driver requests\n", poll, kPollSamples, requests);
-  std::printf("ratio poll / (%zu x request): %.2f (target: at most 1.10)\n", requests, ratio);
+  std::printf("ratio poll / (%zu x request): %.2f (median of %d polls, each against %zu requests made right "
+              "after it; target: at most 1.10)\n",
+              requests, ratio, kPollSamples, requests);
   std::ofstream(ratioFile) << ratio << '\n';
   return 0;
 }
