@@ -21,7 +21,10 @@
 #include "RegionFile.h"
 #include "SettingsFile.h"
 #include "SimHost.h"
+#include "UAboutForm.h"
 #include "UMainForm.h"
+#include "USaveLoadForm.h"
+#include "USetingDialogform.h"
 #include "support/CopyOver.h"
 
 namespace {
@@ -89,6 +92,11 @@ bool TimedStart(const fs::path& here) {
   Step("constructor: form file, controls, clips' headers, sound", Millis([&] { new (memory) TMainForm(Application); }));
   Step("FormCreate: region, library load, settings, layout, fan modes", Millis([] { MainForm->AfterConstruction(); }));
   if (!LibHandle) return false;
+  Step("the setting dialog, profile-slot and about windows made", Millis([] {
+         Application->CreateForm(&SettingDialogForm);
+         Application->CreateForm(&SaveLoadForm);
+         Application->CreateForm(&AboutForm);
+       }));
   Step("show, first paint", Millis([] {
          MainForm->Show();
          UpdateWindow(MainForm->Handle());
@@ -175,6 +183,13 @@ int main(int argc, char** argv) {
   } else {
     Fail("the main window could not load the library");
   }
+  auto drop = [](auto*& form) {
+    if (form) form->Free();
+    form = nullptr;
+  };
+  drop(AboutForm);
+  drop(SaveLoadForm);
+  drop(SettingDialogForm);
   if (MainForm) {
     TCloseAction action = caFree;
     MainForm->FormClose(MainForm, action);
