@@ -517,6 +517,31 @@ TEST_F(GuiTest, AnOpenedClipShowsItsFirstFrameBeforeItPlays) {
   a->Free();
 }
 
+// A hidden child gets its window only when it is shown or its handle is asked for.
+TEST_F(GuiTest, AHiddenChildGetsItsWindowWhenFirstShown) {
+  auto* shown = new TEdit(TestForm);
+  auto* later = new TEdit(TestForm);
+  auto* asked = new TEdit(TestForm);
+  for (TEdit* e : {later, asked}) e->SetVisible(false);
+  for (TEdit* e : {shown, later, asked}) {
+    e->SetBounds(5, 300, 40, 20);
+    e->SetParent(TestForm);
+  }
+  EXPECT_TRUE(shown->HandleAllocated());
+  EXPECT_FALSE(later->HandleAllocated());
+  EXPECT_FALSE(asked->HandleAllocated());
+  later->SetText("kept");
+  later->Show();
+  ASSERT_TRUE(later->HandleAllocated());
+  EXPECT_TRUE(IsWindowVisible(later->Handle()));
+  EXPECT_EQ(TestForm->Handle(), GetParent(later->Handle()));
+  char text[16] = "";
+  GetWindowTextA(later->Handle(), text, sizeof text);
+  EXPECT_STREQ("kept", text);
+  EXPECT_FALSE(IsWindowVisible(asked->Handle()));
+  for (TEdit* e : {shown, later, asked}) e->Free();
+}
+
 // A paused clip stands on its frame with Active kept; the end of the pause plays it on.
 TEST_F(GuiTest, APausedClipStandsStillAndPlaysOnWhenThePauseEnds) {
   auto* a = new TAnimate(TestForm);
