@@ -29,7 +29,21 @@ inline bool StartHarlox(const std::string& sys) {
   return started;
 }
 
-// Stops and deletes the service, waiting until it is gone (at most five seconds).
+// Waits until no "Harlox" service is left (at most ten seconds): a deletion completes only once
+// the driver has stopped, and a start meanwhile would wait for it.
+inline void WaitHarloxGone() {
+  SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT);
+  if (!manager) return;
+  for (int i = 0; i < 200; ++i) {
+    SC_HANDLE left = OpenServiceA(manager, "Harlox", SERVICE_QUERY_STATUS);
+    if (!left) break;
+    CloseServiceHandle(left);
+    Sleep(50);
+  }
+  CloseServiceHandle(manager);
+}
+
+// Stops and deletes the service, and waits until it is gone.
 inline void StopHarlox() {
   SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
   if (!manager) return;
@@ -39,13 +53,8 @@ inline void StopHarlox() {
     DeleteService(service);
     CloseServiceHandle(service);
   }
-  for (int i = 0; i < 100; ++i) {
-    SC_HANDLE left = OpenServiceA(manager, "Harlox", SERVICE_QUERY_STATUS);
-    if (!left) break;
-    CloseServiceHandle(left);
-    Sleep(50);
-  }
   CloseServiceHandle(manager);
+  WaitHarloxGone();
 }
 
 }  // namespace bench

@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
 
   // 1. The request floor: the poll's requests once a second, no window.
   double requestFloor = 0;
+  bench::WaitHarloxGone();  // the last run's service may still be going
   {
     Process p;
     if (p.Start(floorExe, " requests " + Quoted(requests) + " " + std::to_string(seconds + 4) + " " +
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
       requestFloor = p.CpuPercent(seconds);
       p.WaitExit(30000);
     }
+    bench::WaitHarloxGone();
     std::printf("request floor:  %.2f %% of one core over %d s (the poll's requests once a second, no window)\n",
                 requestFloor, seconds);
   }
@@ -244,6 +246,7 @@ int main(int argc, char** argv) {
     }
     PostMessageA(h, WM_CLOSE, 0, 0);
     if (!p.WaitExit(30000)) std::printf("Velmora did not close within 30 s\n");
+    bench::WaitHarloxGone();  // as a user's next start finds it
   }
   const double start = Median(starts);
   std::printf("program:        start to visible %.0f ms (median of %zu); close button: %s\n\n", start, starts.size(),
