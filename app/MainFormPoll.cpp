@@ -86,6 +86,8 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
   } rearm{StampTimer};
   // Every fan, temperature and voltage step shows the quiet state again: one file read will do.
   PollIdleTexts idleTexts;
+  // The settings file is looked at once; unchanged, its keys come from memory.
+  SettingsBatch settings;
   ResendLostFanSettings();
 
   int mask = 0;

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "SettingsCopy.h"
+
 String ExeDir;
 String IniPath;
 
 String FanTableSection(int fan) { return Format("Temperature%d_Mode", fan); }
 
 int TSettingsFile::Int(const String& section, const String& key, int defaultValue) {
-  return ReadInteger(section, key, defaultValue);
+  return IntegerValue(Text(section, key, ""), defaultValue);
 }
 
 bool TSettingsFile::On(const String& section, const String& key, int defaultValue) {
@@ -37,7 +39,7 @@ float TSettingsFile::Float(const String& section, const String& key, float defau
 }
 
 String TSettingsFile::Text(const String& section, const String& key, const String& defaultValue) {
-  return ReadString(section, key, defaultValue);
+  return settingscopy::Text(FileName(), section, key, defaultValue, [&] { return ReadString(section, key, defaultValue); });
 }
 
 bool* TSettingsFile::writeFailureShown_ = nullptr;
@@ -50,6 +52,7 @@ TSettingsFile::ReportWriteFailuresOnce::~ReportWriteFailuresOnce() { writeFailur
 
 template <class Write>
 void TSettingsFile::Guarded(Write write) {
+  settingscopy::Forget();
   if (!writeFailureShown_) return write();
   try {
     write();

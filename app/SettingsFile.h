@@ -1,11 +1,14 @@
 // The settings file "Velmora.ini" in the program folder and the ways its values are stored.
 //
-// Every operation opens its own TSettingsFile, uses it and lets it go before it returns: nothing
-// is cached, every write reaches the file at once and every read sees the file as it is now.
+// Every operation opens its own TSettingsFile, uses it and lets it go before it returns: every
+// write reaches the file at once and every read sees the file as it is now, answered from memory
+// while the file is unchanged (SettingsCopy.h).
 // Each reader passes its own default; some keys have different defaults in different readers.
 #pragma once
 
 #include <vcl/vcl.h>
+
+#include "SettingsCopy.h"
 
 // The section of switches and chip-table keys that start-up, the fan modes, the chip table and
 // the editors share.

@@ -614,6 +614,7 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
 // ---- Life cycle
 
 void TMainForm::FormCreate(TObject* Sender) {
+  SettingsBatch settings;
   // A missing region file ends set-up here, before the library is ever loaded.
   TWindowRegion::LoadFromFile(RgnPath, Width(), Height()).ApplyTo(Handle());
 
@@ -936,4 +937,5 @@ void TMainForm::ToggleFanDisplayMode() {
 // A second start asks the running window to come back.
 void TMainForm::WMSize(TMessage& Message) {
   if (Message.WParam == SIZE_RESTORED) Application->Restore();
+  if (HandleAllocated()) PauseDecoration(IsIconic(Handle()) || !IsWindowVisible(Handle()));
 }

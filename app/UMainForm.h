@@ -579,6 +579,10 @@ public:
     void WMPowerBroadcast(TMessage& Message);
     void ResumeFanControl();
 
+    // The fan clips and the strip's scrolling run only while the window can be seen (MainFormDecoration.cpp)
+    void WMShowWindow(TMessage& Message);
+    void PauseDecoration(bool paused);
+
     // Window chrome: drag, pages, logo, core clock and autostart (MainFormChrome.cpp)
     void MainFormImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void NextPageSpeedButtonClick(TObject* Sender);
@@ -601,6 +605,7 @@ public:
     // go to their handlers and no further.
     BEGIN_MESSAGE_MAP
       VCL_MESSAGE_HANDLER(WM_SIZE, TMessage, WMSize)
+      VCL_MESSAGE_HANDLER(WM_SHOWWINDOW, TMessage, WMShowWindow)
       VCL_MESSAGE_HANDLER(WM_POWERBROADCAST, TMessage, WMPowerBroadcast)
       VCL_MESSAGE_HANDLER(kTrayCallbackMessage, TMessage, WMTrayNotify)
     END_MESSAGE_MAP(TForm)

@@ -9,6 +9,7 @@
 
 #include "SettingsFile.h"
 #include "SharedRecords.h"
+#include "support/FileAge.h"
 
 namespace {
 
@@ -94,6 +95,11 @@ TEST_F(SettingsTest, ReadingRules) {
     WriteFile((std::string("[S]\r\n") + (c.line ? c.line : "Other=1") + "\r\n").c_str());
     TSettingsFile ini;
     EXPECT_EQ(String(c.expected), Read(ini, c)) << c.what;
+    // The same from the copy a batch keeps: read once from the file, then from memory.
+    ASSERT_TRUE(AgeFile(IniPath.c_str(), 60));
+    SettingsBatch batch;
+    EXPECT_EQ(String(c.expected), Read(ini, c)) << c.what << ", kept";
+    EXPECT_EQ(String(c.expected), Read(ini, c)) << c.what << ", from memory";
   }
 }
 

@@ -13,6 +13,7 @@ class BusFloor {
   }
   BusFloor(const BusFloor&) = delete;
   BusFloor& operator=(const BusFloor&) = delete;
+  bool IsOpen() const { return mutex_ != nullptr; }
 
   template <class Request>
   bool Around(Request request) {

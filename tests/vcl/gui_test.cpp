@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include <vcl/vcl.h>
@@ -601,6 +602,66 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  false}),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+
+// A hidden child gets its window only when it is shown or its handle is asked for.
+TEST_F(GuiTest, AHiddenChildGetsItsWindowWhenFirstShown) {
+  auto* shown = new TEdit(TestForm);
+  auto* later = new TEdit(TestForm);
+  auto* asked = new TEdit(TestForm);
+  for (TEdit* e : {later, asked}) e->SetVisible(false);
+  for (TEdit* e : {shown, later, asked}) {
+    e->SetBounds(5, 300, 40, 20);
+    e->SetParent(TestForm);
+  }
+  EXPECT_TRUE(shown->HandleAllocated());
+  EXPECT_FALSE(later->HandleAllocated());
+  EXPECT_FALSE(asked->HandleAllocated());
+  later->SetText("kept");
+  later->Show();
+  ASSERT_TRUE(later->HandleAllocated());
+  EXPECT_TRUE(IsWindowVisible(later->Handle()));
+  EXPECT_EQ(TestForm->Handle(), GetParent(later->Handle()));
+  char text[16] = "";
+  GetWindowTextA(later->Handle(), text, sizeof text);
+  EXPECT_STREQ("kept", text);
+  EXPECT_FALSE(IsWindowVisible(asked->Handle()));
+  for (TEdit* e : {shown, later, asked}) e->Free();
+}
+
+// A paused clip stands on its frame with Active kept; the end of the pause plays it on.
+TEST_F(GuiTest, APausedClipStandsStillAndPlaysOnWhenThePauseEnds) {
+  auto* a = new TAnimate(TestForm);
+  a->SetTransparent(false);
+  a->SetBounds(60, 38, 30, 30);
+  a->SetParent(TestForm->Panel);
+  a->SetFileName(VCL_TEST_PICS "TestAnim.avi");
+  HWND h = a->Handle();
+  // The colours the clip shows over 0.8 s (a frame lasts 0.2 s).
+  auto colours = [&] {
+    std::set<COLORREF> seen;
+    for (int i = 0; i < 8; ++i) {
+      Pump(100);
+      RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      HDC dc = GetDC(h);
+      seen.insert(GetPixel(dc, 15, 15));
+      ReleaseDC(h, dc);
+    }
+    return seen.size();
+  };
+  a->SetActive(true);
+  EXPECT_GT(colours(), 1u);
+  a->SetPaused(true);
+  Pump(100);
+  EXPECT_EQ(1u, colours());
+  EXPECT_TRUE(a->Active());
+  // Started while paused: still nothing moves until the pause ends.
+  a->SetActive(false);
+  a->SetActive(true);
+  EXPECT_EQ(1u, colours());
+  a->SetPaused(false);
+  EXPECT_GT(colours(), 1u);
+  a->Free();
+}
 
 TEST_F(GuiTest, AnOwnerDrawnButtonSubclassDrawsAndHoversThroughItsMessageMap) {
   auto* b = new TSkinButton(TestForm);

@@ -179,9 +179,21 @@ void TAnimate::Play(int fromFrame, int toFrame, int count) {
     if (FFileName.IsEmpty()) return;
     OpenFile();
   }
+  FPlayFrom = fromFrame;
+  FPlayTo = toFrame;
+  FPlayCount = count;
+  FActive = true;
+  if (FPaused) return;
   int from = std::max(0, fromFrame - 1), to = toFrame > 0 ? toFrame - 1 : -1;
   SendMessageA(Handle(), ACM_PLAY, count > 0 ? count : static_cast<WPARAM>(-1), MAKELPARAM(from, to));
-  FActive = true;
+}
+
+void TAnimate::SetPaused(bool value) {
+  if (value == FPaused) return;
+  FPaused = value;
+  if (!FActive || !HandleAllocated() || !FOpen) return;
+  if (value) SendMessageA(Handle(), ACM_STOP, 0, 0);
+  else Play(FPlayFrom, FPlayTo, FPlayCount);
 }
 
 void TAnimate::Stop() {

@@ -423,11 +423,13 @@ void TWinControl::CreateWnd() {
   SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), FALSE);
 }
 
+// A hidden child gets its window when it is first shown or asked for its handle, as in the VCL.
 void TWinControl::CreateHandle() {
   if (FHandle) return;
   CreateWnd();
   for (TControl* c : std::vector<TControl*>(FControls))
-    if (auto* w = dynamic_cast<TWinControl*>(c)) w->HandleNeeded();
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (w->FVisible) w->HandleNeeded();
 }
 
 void TWinControl::DestroyWnd() {
@@ -452,7 +454,7 @@ void TWinControl::InsertControl(TControl* control) {
     }
     if (FHandle) {
       if (w->FHandle) ::SetParent(w->FHandle, FHandle);
-      else w->HandleNeeded();
+      else if (w->FVisible) w->HandleNeeded();
     }
   } else {
     control->Invalidate();
@@ -537,6 +539,7 @@ void TWinControl::SetVisible(bool value) {
   if (value == FVisible) return;
   FVisible = value;
   if (FHandle) ShowWindow(FHandle, value ? SW_SHOWNOACTIVATE : SW_HIDE);
+  else if (value && Parent() && Parent()->HandleAllocated()) HandleNeeded();
   Perform(CM_VISIBLECHANGED, value, 0);
   if (Align() != alNone) RequestAlign();
 }

@@ -35,7 +35,11 @@ String TIniFile::ReadString(const String& section, const String& ident, const St
 }
 
 int TIniFile::ReadInteger(const String& section, const String& ident, int defaultValue) {
-  String text = ReadString(section, ident, "");
+  return IntegerValue(ReadString(section, ident, ""), defaultValue);
+}
+
+int TIniFile::IntegerValue(const String& value, int defaultValue) {
+  String text = value;
   // "0x" counts only with at least one digit after it.
   if (text.Length() > 2 && text[1] == '0' && (text[2] == 'x' || text[2] == 'X'))
     text = "$" + text.SubString(3, text.Length());

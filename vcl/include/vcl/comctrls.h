@@ -73,6 +73,10 @@ public:
   void Play(int fromFrame, int toFrame, int count);
   void Stop();
   void Seek(int frame);
+  // While paused the control draws nothing new: Active and the last play request are kept and
+  // taken up again when the pause ends.
+  bool Paused() const { return FPaused; }
+  void SetPaused(bool value);
   void Loaded() override;
 
 protected:
@@ -87,4 +91,6 @@ private:
   bool FCenter = true;
   bool FTransparent = true;
   bool FOpen = false;
+  bool FPaused = false;
+  int FPlayFrom = 1, FPlayTo = 0, FPlayCount = 0;
 };

@@ -13,6 +13,8 @@ public:
 
   String ReadString(const String& section, const String& ident, const String& defaultValue);
   int ReadInteger(const String& section, const String& ident, int defaultValue);
+  // ReadInteger's reading of a value's text.
+  static int IntegerValue(const String& text, int defaultValue);
   bool ReadBool(const String& section, const String& ident, bool defaultValue);
   double ReadFloat(const String& section, const String& ident, double defaultValue);
   void WriteString(const String& section, const String& ident, const String& value);
