@@ -10,4 +10,10 @@ xvfb_up
 wineserver_up
 trap 'wineserver_down; xvfb_down' EXIT
 
-ctest --test-dir "$VELMORA_BUILD/x86_64" --output-on-failure -j "$(nproc)" "$@"
+# The in-process suites first, side by side; then the suites with windows and the driver service,
+# which take turns on the display. Started beside the first of those, a short suite now and then
+# stalled under Wine for minutes.
+rc=0
+ctest --test-dir "$VELMORA_BUILD/x86_64" --output-on-failure -j "$(nproc)" -L unit "$@" || rc=$?
+ctest --test-dir "$VELMORA_BUILD/x86_64" --output-on-failure -j "$(nproc)" -LE unit "$@" || rc=$?
+exit $rc
