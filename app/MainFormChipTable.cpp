@@ -1,6 +1,7 @@
 // BIOS-function mode: the chip runs its own fan table, loaded from the BIOS copy or from the
 // user table; the user table is made once, from defaults or from the BIOS copy.
 #include "Binding.h"
+#include "FanDrive.h"
 #include "FanUnits.h"
 #include "SharedRecords.h"
 #include "UMainForm.h"
@@ -154,20 +155,25 @@ void TMainForm::ApplyChipFanTable() {
   TSettingsFile ini;
   const ChipTableColumn& c = ini.Int(kSpecial, "BiosMode", 1) != 0 ? kBiosColumn : kUserColumn;
   int mode = ClampChipValue(ini.Int(kSpecial, c.Mode, c.ModeDefault));
-  LibCall(lib::SetConfigurationRegister, ClampChipValue(ini.Int(kSpecial, c.Config, c.ConfigDefault)));
-  LibCall(lib::SetFanHysteresis, ClampChipValue(ini.Int(kSpecial, c.Hyst12, c.Hyst12Default)),
-          ClampChipValue(ini.Int(kSpecial, c.Hyst34, c.Hyst34Default)));
-  LibCall(lib::SetFanMode, mode);
+  // A chip-wide step the chip refused is every fan's; the poll applies the table again.
+  auto noteAll = [](const std::optional<int>& result) {
+    for (int fan = 1; fan <= 3; ++fan) fandrive::Note(fan, result);
+  };
+  noteAll(LibCall(lib::SetConfigurationRegister, ClampChipValue(ini.Int(kSpecial, c.Config, c.ConfigDefault))));
+  noteAll(LibCall(lib::SetFanHysteresis, ClampChipValue(ini.Int(kSpecial, c.Hyst12, c.Hyst12Default)),
+                  ClampChipValue(ini.Int(kSpecial, c.Hyst34, c.Hyst34Default))));
+  noteAll(LibCall(lib::SetFanMode, mode));
   if (c.SendsExpectedSpeeds)
     for (int fan = 1; fan <= 3; ++fan)
-      LibCall(lib::SetLPCFanExpectSpeed, fan,
-              static_cast<unsigned>(ClampCount(ini.Int(FanTableSection(fan), "ManualValue", 255))));
+      fandrive::Note(fan, LibCall(lib::SetLPCFanExpectSpeed, fan,
+                                  static_cast<unsigned>(ClampCount(ini.Int(FanTableSection(fan), "ManualValue", 255)))));
 
   for (int fan = 1; fan <= 3; ++fan) {
     FanTable t = ReadTable(ini, fan, c.Boundary, c.Section, kSectionDefault);
-    if (!LibCall(lib::SetBiosFanAndTemperValue, fan, t.T[0], t.T[1], t.T[2], t.T[3], t.S[0], t.S[1], t.S[2], t.S[3],
-                 t.S[4]))
-      break;
+    std::optional<int> sent = LibCall(lib::SetBiosFanAndTemperValue, fan, t.T[0], t.T[1], t.T[2], t.T[3], t.S[0],
+                                      t.S[1], t.S[2], t.S[3], t.S[4]);
+    if (!sent) break;
+    fandrive::Note(fan, sent);
     // The page-3 table shows what the chip now runs, in percent of the fan's unit.
     String section = FanTableSection(fan);
     bool duty = (mode & UnitBit(fan)) != 0;

@@ -1,13 +1,13 @@
 // Fan modes and fan detection: the Smart switch, the modes start-up and resume give the fans,
 // the periodic and the full-speed measurement of each fan's maximum.
 #include "Binding.h"
+#include "FanDrive.h"
 #include "FanUnits.h"
 #include "SharedRecords.h"
 #include "UMainForm.h"
 #include "USetingDialogform.h"
 
 bool SmartFirstCall = true;
-bool FanManualHeld[3];
 
 namespace {
 
@@ -28,17 +28,40 @@ void SetMaxFanRpm(int fan, int rpm) {
 
 }  // namespace
 
-// Manual full speed: the manual bit in duty unit, then the library's full duty. (Mode 4 only
-// reaches manual on chips whose fan-mode register sits at index 2 or 3.)
-void TMainForm::RunFanAtFullSpeed(int fan) {
-  LibCall(lib::SetLPCFanSpeedMode, fan, 3);
-  LibCall(lib::SetLPCFanSpeed, fan);
-  FanManualHeld[fan - 1] = true;
+// Fan 1 and the enabled fans 2 and 3: on the table in the unit PWMFanControl names while Smart
+// is checked, else at full speed.
+void TMainForm::DriveFansAsSmartSays() {
+  if (!LibHandle) return;
+  for (int fan = 1; fan <= 3; ++fan) {
+    if (!FanDriven(fan)) continue;
+    if (Smart->Checked()) fandrive::RunOnTable(fan, PWMFanControl);
+    else fandrive::RunAtFullSpeed(fan);
+  }
 }
 
-void TMainForm::RunFanOnTable(int fan, int mode) {
-  LibCall(lib::SetLPCFanSpeedMode, fan, mode);
-  FanManualHeld[fan - 1] = false;
+// A fan whose last step answered 0 gets its whole setting again: the mode, then the table in
+// that mode's unit, or the held speed. In BIOS-function mode the setting is the chip's table.
+void TMainForm::ResendLostFanSettings() {
+  if (!LibHandle) return;
+  bool lost = false;
+  for (fandrive::FanDrive& d : fandrive::Fans) lost = lost || d.Lost;
+  if (!lost) return;
+  if (OpenByBiosFunction) {
+    for (fandrive::FanDrive& d : fandrive::Fans) d.Lost = false;
+    ApplyChipFanTable();
+    ApplyFanSpeedModes();
+    for (int& state : StopRpmState) state = 0;
+    return;
+  }
+  for (int fan = 1; fan <= 3; ++fan) {
+    fandrive::FanDrive& d = fandrive::Fans[fan - 1];
+    if (!d.Lost) continue;
+    d.Lost = false;
+    // The mode write clears the manual bit: the stop-RPM step starts afresh.
+    StopRpmState[fan - 1] = 0;
+    if (d.Held) fandrive::Hold(fan, d.HeldPercent);
+    else if (fandrive::RunOnTable(fan, d.TableMode)) TSettingDialogForm::SendFanTable(fan);
+  }
 }
 
 void TMainForm::SmartClick(TObject* /*Sender*/) {
@@ -52,16 +75,11 @@ void TMainForm::SmartClick(TObject* /*Sender*/) {
     LoadFanEnable();
     PWMFanControl = TSettingsFile().Switch("Fan_ControlMode", "PWMFanControl", "0", "0") ? 0 : 1;
   }
+  DriveFansAsSmartSays();
   if (Smart->Checked()) {
-    if (LibHandle)
-      for (int fan = 1; fan <= 3; ++fan)
-        if (FanDriven(fan)) RunFanOnTable(fan, PWMFanControl);
     if (PercentageFunction) RecalcFanSpeedPercentages();
     TSettingDialogForm::SendFanTempThresholds();
     TSettingDialogForm::SendFanSpeedSectionValues();
-  } else if (LibHandle) {
-    for (int fan = 1; fan <= 3; ++fan)
-      if (FanDriven(fan)) RunFanAtFullSpeed(fan);
   }
   if (SmartFirstCall) {
     SmartFirstCall = false;
@@ -80,10 +98,10 @@ void TMainForm::ApplyFanSpeedModes() {
   TLabel* const names[3] = {Page3Fan1NameLabel, Page3Fan2NameLabel, Page3Fan3NameLabel};
   for (int fan = 1; fan <= 3; ++fan) {
     if (!names[fan - 1]->Visible() || manual) {
-      RunFanAtFullSpeed(fan);
+      fandrive::RunAtFullSpeed(fan);
     } else {
       int mode = OpenByBiosFunction ? ((userMode & fanunits::UnitBit(fan)) ? 1 : 0) : PWMFanControl;
-      RunFanOnTable(fan, mode);
+      fandrive::RunOnTable(fan, mode);
     }
   }
 }
@@ -143,8 +161,10 @@ void TMainForm::FanDetectButtonClick(TObject* /*Sender*/) {
   std::optional<int> measured;
   if (LibHandle) measured = LibCall(lib::ResetFanMaxCount, &count[0], &count[1], &count[2]);
   if (!measured || *measured != 1) {
-    // Nothing was measured: the stored maxima, tables and fans stay as they are.
+    // Nothing was measured: the stored maxima, tables and fans stay as they are, and the chip
+    // gets back what it ran before the measurement drove the fans up.
     ShowMessage("Fan detection failed!! The fans were not measured.");
+    if (OpenByBiosFunction) ApplyChipFanTable();
     ApplyFanSpeedModes();
     return;
   }

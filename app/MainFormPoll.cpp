@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Binding.h"
+#include "FanDrive.h"
 #include "MainFormChannels.h"
 #include "USetingDialogform.h"
 
@@ -84,6 +85,7 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
   } rearm{StampTimer};
   // Every fan, temperature and voltage step shows the quiet state again: one file read will do.
   PollIdleTexts idleTexts;
+  ResendLostFanSettings();
 
   int mask = 0;
   {
@@ -234,7 +236,7 @@ void TMainForm::UpdateStopRpmMode(int fan) {
   if (fan < 1 || fan > 3) return;
   const int i = fan - 1;
   // A fan held by hand (Smart off, the setting dialog) keeps its manual mode.
-  if (FanManualHeld[i]) return;
+  if (fandrive::Fans[i].Held) return;
   int state = StopRpmState[i];
 
   TLabel* temperature = this->*kTemperatureControls[i].Value;
@@ -244,14 +246,15 @@ void TMainForm::UpdateStopRpmMode(int fan) {
   std::optional<int> bound = LabelInt(this->*kFanControls[i].Boundary[reduced ? 1 : 3].Value);
   if (!t || !low || !bound) return;
 
+  // A step the chip refused is noted: the next poll gives the fan its mode and table again.
   if (*low != 0) {
-    LibCall(lib::DisableStopRPMModeCount, fan);
+    fandrive::Note(fan, LibCall(lib::DisableStopRPMModeCount, fan));
     state = 0;
   } else if (*t < Sub32(*bound, 1) && state == 0) {
-    LibCall(lib::EnableStopRPMModeCount, fan);
+    fandrive::Note(fan, LibCall(lib::EnableStopRPMModeCount, fan));
     state = 1;
   } else if (*t > *bound && state == 1) {
-    LibCall(lib::DisableStopRPMModeCount, fan);
+    fandrive::Note(fan, LibCall(lib::DisableStopRPMModeCount, fan));
     state = 0;
   }
   StopRpmState[i] = state;

@@ -136,10 +136,9 @@ void TMainForm::ResumeFanControl() {
     ApplyChipFanTable();
     ApplyFanSpeedModes();
     for (int& state : StopRpmState) state = 0;
-  } else if (Smart->Checked() && LibHandle) {
-    LibCall(lib::SetLPCFanSpeedMode, 1, PWMFanControl);
-    if (FanEnableBits & 2) LibCall(lib::SetLPCFanSpeedMode, 2, PWMFanControl);
-    if (FanEnableBits & 1) LibCall(lib::SetLPCFanSpeedMode, 3, PWMFanControl);
+  } else {
+    // Each driven fan as Smart says: its table's mode, or full speed.
+    DriveFansAsSmartSays();
   }
   LoadFanSettings();
   LoadFanTempThresholds();

@@ -511,8 +511,8 @@ public:
 
     // Fan modes and detection (MainFormFanModes.cpp)
     void ApplyFanSpeedModes();
-    void RunFanAtFullSpeed(int fan);
-    void RunFanOnTable(int fan, int mode);
+    void DriveFansAsSmartSays();
+    void ResendLostFanSettings();
     void RecalcFanSpeedPercentages();
     void FanDetect(int mask);
     void ReloadFanLayout();
@@ -671,7 +671,6 @@ extern TBitmap* FanDisplayGlyph;
 
 // Fan modes (MainFormFanModes.cpp)
 extern bool SmartFirstCall;   // the next SmartClick is the first outside BIOS-function mode
-extern bool FanManualHeld[3];  // fan 1..3 put in manual mode on purpose (Smart off, setting dialog)
 
 // Case-open watch (MainFormCaseOpen.cpp): what the password left for this run. Bits are only
 // added and never stored, so every run starts watching again.

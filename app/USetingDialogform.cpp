@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Binding.h"
+#include "FanDrive.h"
 #include "FanUnits.h"
 #include "RegionFile.h"
 #include "SettingsFile.h"
@@ -66,22 +67,45 @@ void MarkSent(TBitBtn* ok, bool sent) { ok->Font()->SetColor(sent ? clGreen : cl
 bool FanUploaded(int fan) { return fan == 1 || (FanEnableBits & ChannelBit(fan)) != 0; }
 
 template <class Export, size_t N, size_t... I>
-std::optional<int> CallForFan(LibOperation& op, const Export& fn, int fan, const int (&v)[N], std::index_sequence<I...>) {
-  return op.Call(fn, fan, v[I]...);
+std::optional<int> CallForFan(LibOperation* op, const Export& fn, int fan, const int (&v)[N], std::index_sequence<I...>) {
+  return fandrive::Call(op, fn, fan, v[I]...);
 }
 
-// One row of every fan's table (boundaries or sections) to the chip: a copy first, clamped to
-// what the chip holds; fan 1 always, fans 2 and 3 when present; a missing name said once.
-template <class Export, size_t N>
-void UploadFanTables(const Export& fn, int (_FAN_SPEED::*row)[N], int (*clamp)(int)) {
-  int v[3][N];
-  for (int k = 0; k < 3; ++k)
-    for (size_t j = 0; j < N; ++j) v[k][j] = clamp((DefaultSetting.Channel[k].Fan.*row)[j]);
-  LibOperation op(LibOp::SettingDialog);
-  for (int fan = 1; fan <= 3; ++fan)
-    if (FanUploaded(fan) && !CallForFan(op, fn, fan, v[fan - 1], std::make_index_sequence<N>())) break;
-  op.End();
+// One row (boundaries or sections) of a fan's table, clamped to what the chip holds.
+template <size_t N>
+void CopyRow(int fan, int (_FAN_SPEED::*row)[N], int (*clamp)(int), int (&v)[N]) {
+  for (size_t j = 0; j < N; ++j) v[j] = clamp((DefaultSetting.Channel[fan - 1].Fan.*row)[j]);
 }
+
+// The row of one fan to the chip; a refusal is noted for the poll to send the fan's setting again.
+template <class Export, size_t N>
+bool SendRow(LibOperation* op, const Export& fn, int fan, const int (&v)[N]) {
+  return fandrive::Note(fan, CallForFan(op, fn, fan, v, std::make_index_sequence<N>()));
+}
+
+// One row of every fan's table to the chip: a copy first; fan 1 always, fans 2 and 3 when
+// present; a missing name said once. A fan whose setting the chip refused is left to the poll,
+// which sends its mode first: the library writes a table in the unit the fan is in now. True
+// when every fan's call answered 1.
+template <class Export, size_t N>
+bool UploadFanTables(const Export& fn, int (_FAN_SPEED::*row)[N], int (*clamp)(int)) {
+  int v[3][N];
+  for (int fan = 1; fan <= 3; ++fan) CopyRow(fan, row, clamp, v[fan - 1]);
+  LibOperation op(LibOp::SettingDialog);
+  bool all = LibHandle != nullptr;
+  for (int fan = 1; fan <= 3; ++fan) {
+    if (!FanUploaded(fan)) continue;
+    if (fandrive::Fans[fan - 1].Lost || !SendRow(&op, fn, fan, v[fan - 1])) all = false;
+    if (op.Missing()) break;
+  }
+  op.End();
+  return all;
+}
+
+const char* const kNoMaximumText =
+    "No speed was set: this fan's maximum speed has not been measured.\n"
+    "Run Fan Detect (Fan Renew) to measure the fans, then choose the speed again.";
+const char* const kNoModeText = "No speed was set: the fan mode could not be read from the chip.";
 
 // The duty rates the library knows, slowest first.
 const float kDutyRates[4] = {2.5f, 5.0f, 10.0f, 20.0f};
@@ -138,6 +162,7 @@ void TSettingDialogForm::SetSpeedControlsEnabled(bool enabled) {
 }
 
 // A fan following its table reads back as temperature mode; a fan held at a speed as speed mode.
+// A read that failed shows no mode at all rather than a guess, and the "ok" stays red.
 void TSettingDialogForm::ShowCurrentFanMode() {
   int index = FanNumberRadioGroup->ItemIndex();
   std::optional<int> read;
@@ -147,7 +172,9 @@ void TSettingDialogForm::ShowCurrentFanMode() {
     read = op.Call(lib::GetLPCFanSpeedMode, index + 1, &mode);
     op.End();
   }
-  if (read) {
+  const bool known = fandrive::Answered(read) && mode >= 0 && mode <= 2;
+  if (fandrive::Refused(read)) VelmoraModeRadioGroup->SetItemIndex(-1);
+  if (known) {
     if (mode == 0 || mode == 1) {
       VelmoraModeRadioGroup->SetItemIndex(1);
       ControlPanelNotebook->SetPageIndex(1);
@@ -157,7 +184,7 @@ void TSettingDialogForm::ShowCurrentFanMode() {
       ControlPanelNotebook->SetPageIndex(0);
     }
   }
-  MarkSent(SettingDeviceModeSettingBitBtn, true);
+  MarkSent(SettingDeviceModeSettingBitBtn, known);
 }
 
 void TSettingDialogForm::VelmoraModeRadioGroupClick(TObject* /*Sender*/) {
@@ -173,42 +200,60 @@ void TSettingDialogForm::SettingDeviceModeSettingBitBtnClick(TObject* /*Sender*/
   if (index >= 0 && index <= 2) NowSetting.SelectedFan = index;
   int fan = NowSetting.SelectedFan + 1;
   int choice = VelmoraModeRadioGroup->ItemIndex();
-  // Speed and manual hold the fan by hand (duty unit); temperature gives it its table back in
-  // the unit the tables are written in.
-  int mode = choice == 1 ? PWMFanControl : 3;
 
-  LibOperation op(LibOp::SettingDialog);
-  std::optional<int> sent = InterfaceKind == 14 ? op.Call(lib::SetLPCFanSpeedMode, fan, mode)
-                                                : op.Call(lib::SetFanSpeedMode, fan, mode);
-  op.End();
-  MarkSent(SettingDeviceModeSettingBitBtn, sent.has_value());
-  if (!sent) return;
-  if (choice >= 0 && choice <= 2) FanManualHeld[fan - 1] = choice != 1;
-  if (choice == 0) SetSpeedControlsEnabled(true);
-  else if (choice == 1) ApplyTemperatureMode();
-  else if (choice == 2) ApplyManualDutyCycle();
+  // The "ok" turns green only when every call of the apply answered 1.
+  bool sent = false;
+  {
+    LibOperation op(LibOp::SettingDialog);
+    if (InterfaceKind != 14) {
+      // This library has no export of that name: the operation says so, nothing is sent.
+      op.Call(lib::SetFanSpeedMode, fan, choice == 1 ? PWMFanControl : 4);
+    } else if (choice == 0 || choice == 2) {
+      // Off its table the fan runs at full speed until a speed is chosen.
+      sent = fandrive::RunAtFullSpeed(fan, &op);
+    } else if (choice == 1) {
+      // Its table back, in the unit the tables are written in.
+      sent = fandrive::RunOnTable(fan, PWMFanControl, &op);
+    }
+    op.End();
+  }
+  if (sent && choice == 1) sent = ApplyTemperatureMode();
+  else if (sent && choice == 2) sent = ApplyManualDutyCycle();
+  MarkSent(SettingDeviceModeSettingBitBtn, sent);
+  if (sent && choice == 0) SetSpeedControlsEnabled(true);
 }
 
-void TSettingDialogForm::ApplyTemperatureMode() {
-  SendFanTempThresholds();
-  SendFanSpeedSectionValues();
+bool TSettingDialogForm::ApplyTemperatureMode() {
+  bool thresholds = SendFanTempThresholds();
+  bool sections = SendFanSpeedSectionValues();
+  return thresholds && sections;
 }
 
-void TSettingDialogForm::SendFanTempThresholds() {
-  UploadFanTables(lib::SetLPCTemperatureThreshold, &_FAN_SPEED::CurveTemp, fanunits::ClampBoundary);
+bool TSettingDialogForm::SendFanTempThresholds() {
+  return UploadFanTables(lib::SetLPCTemperatureThreshold, &_FAN_SPEED::CurveTemp, fanunits::ClampBoundary);
 }
 
-void TSettingDialogForm::SendFanSpeedSectionValues() {
-  UploadFanTables(lib::SetLPCFanSpeedSectionValue, &_FAN_SPEED::CurvePercent, fanunits::ClampPercent);
+bool TSettingDialogForm::SendFanSpeedSectionValues() {
+  return UploadFanTables(lib::SetLPCFanSpeedSectionValue, &_FAN_SPEED::CurvePercent, fanunits::ClampPercent);
+}
+
+bool TSettingDialogForm::SendFanTable(int fan) {
+  if (fan < 1 || fan > 3) return false;
+  int bounds[4], sections[5];
+  CopyRow(fan, &_FAN_SPEED::CurveTemp, fanunits::ClampBoundary, bounds);
+  CopyRow(fan, &_FAN_SPEED::CurvePercent, fanunits::ClampPercent, sections);
+  return SendRow(nullptr, lib::SetLPCTemperatureThreshold, fan, bounds) &&
+         SendRow(nullptr, lib::SetLPCFanSpeedSectionValue, fan, sections);
 }
 
 // Positions 0..12 spread over the four rates, rising with the position.
-void TSettingDialogForm::ApplyManualDutyCycle() {
+bool TSettingDialogForm::ApplyManualDutyCycle() {
   int position = std::clamp(StrToIntDef(VoltageEdit->Text(), 0), 0, 12);
   float rate = kDutyRates[position * 4 / 13];
   LibOperation op(LibOp::SettingDialog);
-  op.Call(lib::SetLPCDutyCycle, NowSetting.SelectedFan + 1, rate);
+  bool sent = fandrive::Answered(op.Call(lib::SetLPCDutyCycle, NowSetting.SelectedFan + 1, rate));
   op.End();
+  return sent;
 }
 
 void TSettingDialogForm::FanCtrlTrackBarChange(TObject* /*Sender*/) {
@@ -248,20 +293,22 @@ void TSettingDialogForm::UpdateFanSpeedFromTrackBar() {
 }
 
 // The chosen speed becomes the fan's expected value in its unit: a duty, or the fan count of
-// that speed.
+// that speed. Without a measured maximum, or without the fan mode that tells the unit, nothing
+// is written: a guessed unit can stop the fan.
 void TSettingDialogForm::FanSpeedSettingBitBtnClick(TObject* /*Sender*/) {
   int fan = NowSetting.SelectedFan + 1;
-  int percent = FanSpeedTrackBar->Position();
-  int rpm = fanunits::PercentToRpm(percent, NowSetting.Channel[fan - 1].Fan.MaxRpm);
-  int fanMode = 0;
-  LibCall(lib::GetFanMode, &fanMode);
-  unsigned value;
-  if (fanMode & fanunits::UnitBit(fan)) value = static_cast<unsigned>(fanunits::PercentToDuty(percent));
-  else value = rpm > 0 ? static_cast<unsigned>(fanunits::ClampCount(1500000 / rpm)) : 0xFFFFu;
+  MarkSent(FanSpeedSettingBitBtn, false);
+  if (NowSetting.Channel[fan - 1].Fan.MaxRpm <= 0) {
+    ShowMessage(kNoMaximumText);
+    return;
+  }
   LibOperation op(LibOp::SettingDialog);
-  std::optional<int> sent = op.Call(lib::SetLPCFanExpectSpeed, fan, value);
+  int fanMode = 0;
+  std::optional<int> read = op.Call(lib::GetFanMode, &fanMode);
+  if (fandrive::Refused(read)) ShowMessage(kNoModeText);
+  bool sent = fandrive::Answered(read) && fandrive::Hold(fan, FanSpeedTrackBar->Position(), &op);
   op.End();
-  MarkSent(FanSpeedSettingBitBtn, sent.has_value());
+  MarkSent(FanSpeedSettingBitBtn, sent);
 }
 
 void TSettingDialogForm::SettingDialogImageMouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/,

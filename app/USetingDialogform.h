@@ -56,14 +56,17 @@ public:
 
   void ShowCurrentFanMode();
   void SetAdjustLabels();
-  void ApplyTemperatureMode();
-  void ApplyManualDutyCycle();
+  bool ApplyTemperatureMode();
+  bool ApplyManualDutyCycle();
   void UpdateFanSpeedFromTrackBar();
 
   // Uploads of the fan tables in DefaultSetting: fan 1 always, fans 2 and 3 when enabled.
-  // Static: the main window's start-up runs them before this dialog exists.
-  static void SendFanSpeedSectionValues();  // each fan's five section percentages
-  static void SendFanTempThresholds();      // each fan's four boundaries in degrees C
+  // Static: the main window's start-up runs them before this dialog exists. True when every
+  // call answered 1; a fan whose call answered 0 is noted for the poll to send again.
+  static bool SendFanSpeedSectionValues();  // each fan's five section percentages
+  static bool SendFanTempThresholds();      // each fan's four boundaries in degrees C
+  // Both rows of one fan's table, silently: boundaries, then sections.
+  static bool SendFanTable(int fan);
 
   // The first programmatic change of the speed track bar and radio group is no user edit.
   int SpeedTrackFirstChange;

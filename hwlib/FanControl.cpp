@@ -135,7 +135,10 @@ int __cdecl SetLPCFanSpeed(int fan) {
   const FanRegisters* f = FanBlock(fan);
   if (!f) return 1;
   DebugTrace("SetLPCFanSpeed%d MSB= %x LSB= %x", fan, f->ExpectSPD_MSB, f->ExpectSPD_LSB);
-  const uint16_t value = IOData.mManualModeWay == kWayCount ? static_cast<uint16_t>(full) : kFullDuty;
+  // In the speed unit the value is a count: the fan's full-speed count, or for a fan that has
+  // none (0, or the no-fan mark of a fan never measured) count 0, the fastest one can ask for.
+  const bool known = full != 0 && full != kNoFanMark;
+  const uint16_t value = IOData.mManualModeWay == kWayCount ? static_cast<uint16_t>(known ? full : 0) : kFullDuty;
   return WritePair(f->ExpectSPD_MSB, f->ExpectSPD_LSB, value) ? 1 : 0;
 }
 

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
+#include "FanDrive.h"
 #include "FanUnits.h"
 #include "MainFormFixture.h"
 
@@ -43,6 +45,15 @@ protected:
     SmartFirstCall = true;
     MainFormFixture::TearDown();
   }
+  // Every fan's table: boundaries 60, 50, 40, 30 and sections 100, 85, 70, 60, 50 %.
+  static void UseTables() {
+    for (int k = 0; k < 3; ++k) {
+      _FAN_SPEED& f = DefaultSetting.Channel[k].Fan;
+      const int temps[4] = {60, 50, 40, 30}, percents[5] = {100, 85, 70, 60, 50};
+      std::copy(temps, temps + 4, f.CurveTemp);
+      std::copy(percents, percents + 5, f.CurvePercent);
+    }
+  }
   void ShowFans(bool f1, bool f2, bool f3) {
     MainForm->Page3Fan1NameLabel->SetVisible(f1);
     MainForm->Page3Fan2NameLabel->SetVisible(f2);
@@ -66,17 +77,17 @@ TEST_F(FanModesTest, SmartDrivesFanOneAndTheEnabledFans) {
        {"SetLPCFanSpeedMode 1 1", "SetLPCFanSpeedMode 3 1", "SetLPCTemperatureThreshold 1 60 50 40 30",
         "SetLPCTemperatureThreshold 3 60 50 40 30", "SetLPCFanSpeedSectionValue 1 100 85 70 60 50",
         "SetLPCFanSpeedSectionValue 3 100 85 70 60 50"}},
-      // Cleared: manual full speed, which holds.
-      {false, 0, false, {"SetLPCFanSpeedMode 1 3", "SetLPCFanSpeed 1"}},
+      // Cleared: manual full speed (mode 4, then the library's full speed), which holds.
+      {false, 0, false, {"SetLPCFanSpeedMode 1 4", "SetLPCFanSpeed 1"}},
       {false, 4 | 2, false,
-       {"SetLPCFanSpeedMode 1 3", "SetLPCFanSpeed 1", "SetLPCFanSpeedMode 2 3", "SetLPCFanSpeed 2"}},
+       {"SetLPCFanSpeedMode 1 4", "SetLPCFanSpeed 1", "SetLPCFanSpeedMode 2 4", "SetLPCFanSpeed 2"}},
       // The first call reads the enable keys and the unit, then uploads again, sections first.
       {true, 0, true,
        {"SetLPCFanSpeedMode 1 0", "SetLPCTemperatureThreshold 1 60 50 40 30",
         "SetLPCFanSpeedSectionValue 1 100 85 70 60 50", "SetLPCFanSpeedSectionValue 1 100 85 70 60 50",
         "SetLPCTemperatureThreshold 1 60 50 40 30"}},
       {false, 0, true,
-       {"SetLPCFanSpeedMode 1 3", "SetLPCFanSpeed 1", "SetLPCFanSpeedSectionValue 1 100 85 70 60 50",
+       {"SetLPCFanSpeedMode 1 4", "SetLPCFanSpeed 1", "SetLPCFanSpeedSectionValue 1 100 85 70 60 50",
         "SetLPCTemperatureThreshold 1 60 50 40 30"}},
   };
   VelmoraDoubleState* s = UseLibrary();
@@ -86,18 +97,13 @@ TEST_F(FanModesTest, SmartDrivesFanOneAndTheEnabledFans) {
     FanEnableBits = c.enable;
     SmartFirstCall = c.first;
     PWMFanControl = 1;
-    for (int k = 0; k < 3; ++k) {
-      _FAN_SPEED& f = DefaultSetting.Channel[k].Fan;
-      const int temps[4] = {60, 50, 40, 30}, percents[5] = {100, 85, 70, 60, 50};
-      std::copy(temps, temps + 4, f.CurveTemp);
-      std::copy(percents, percents + 5, f.CurvePercent);
-    }
+    UseTables();
     MainForm->Smart->SetChecked(c.checked);
     MainForm->SmartClick(MainForm->Smart);
     EXPECT_EQ(c.calls, CallTexts(s)) << c.checked << " " << c.enable << " " << c.first;
     EXPECT_EQ(c.checked ? 1 : 0, IniInt("Temperature", "Smart"));
     EXPECT_FALSE(SmartFirstCall);
-    EXPECT_EQ(!c.checked, FanManualHeld[0]);
+    EXPECT_EQ(!c.checked, fandrive::Fans[0].Held);
   }
 }
 
@@ -122,14 +128,14 @@ TEST_F(FanModesTest, FanModesFollowSmartAndTheTablesUnit) {
     const char* userMode;  // UserBiosMode_0x96
     Calls calls;
   } cases[] = {
-      {true, 0, 0, "", {"SetLPCFanSpeedMode 1 0", "SetLPCFanSpeedMode 2 0", "SetLPCFanSpeedMode 3 3", "SetLPCFanSpeed 3"}},
-      {true, 1, 0, "", {"SetLPCFanSpeedMode 1 1", "SetLPCFanSpeedMode 2 1", "SetLPCFanSpeedMode 3 3", "SetLPCFanSpeed 3"}},
+      {true, 0, 0, "", {"SetLPCFanSpeedMode 1 0", "SetLPCFanSpeedMode 2 0", "SetLPCFanSpeedMode 3 4", "SetLPCFanSpeed 3"}},
+      {true, 1, 0, "", {"SetLPCFanSpeedMode 1 1", "SetLPCFanSpeedMode 2 1", "SetLPCFanSpeedMode 3 4", "SetLPCFanSpeed 3"}},
       {false, 1, 0, "",
-       {"SetLPCFanSpeedMode 1 3", "SetLPCFanSpeed 1", "SetLPCFanSpeedMode 2 3", "SetLPCFanSpeed 2",
-        "SetLPCFanSpeedMode 3 3", "SetLPCFanSpeed 3"}},
+       {"SetLPCFanSpeedMode 1 4", "SetLPCFanSpeed 1", "SetLPCFanSpeedMode 2 4", "SetLPCFanSpeed 2",
+        "SetLPCFanSpeedMode 3 4", "SetLPCFanSpeed 3"}},
       // The user table's own unit per fan, whatever Smart and PWMFanControl say.
-      {false, 1, 1, "4", {"SetLPCFanSpeedMode 1 0", "SetLPCFanSpeedMode 2 1", "SetLPCFanSpeedMode 3 3", "SetLPCFanSpeed 3"}},
-      {true, 0, 1, "21", {"SetLPCFanSpeedMode 1 1", "SetLPCFanSpeedMode 2 1", "SetLPCFanSpeedMode 3 3", "SetLPCFanSpeed 3"}},
+      {false, 1, 1, "4", {"SetLPCFanSpeedMode 1 0", "SetLPCFanSpeedMode 2 1", "SetLPCFanSpeedMode 3 4", "SetLPCFanSpeed 3"}},
+      {true, 0, 1, "21", {"SetLPCFanSpeedMode 1 1", "SetLPCFanSpeedMode 2 1", "SetLPCFanSpeedMode 3 4", "SetLPCFanSpeed 3"}},
   };
   VelmoraDoubleState* s = UseLibrary();
   ShowFans(true, true, false);
@@ -221,11 +227,11 @@ TEST_F(FanModesTest, ChipWithItsOwnRulesShowsFanThreeWithoutDrivingIt) {
 }
 
 TEST_F(FanModesTest, DetectionOutsideBiosFunctionModeLeavesTheAlarmBoxesAlone) {
-  WriteIni("[Fan_ControlMode]\nCaseOpenDisplay=1\nPCBeepEnable=1\n");
+  WriteIni("[Case_Open]\nCaseOpenDisplay=1\n[Fan_ControlMode]\nPCBeepEnable=1\n");
   MainForm->Smart->Show();
   UseLibrary();
   MainForm->FanDetect(7);
-  EXPECT_EQ(1, IniInt("Fan_ControlMode", "CaseOpenDisplay"));
+  EXPECT_EQ(1, IniInt("Case_Open", "CaseOpenDisplay"));
   EXPECT_EQ(1, IniInt("Fan_ControlMode", "PCBeepEnable"));
   EXPECT_TRUE(MainForm->Smart->Visible());
 }
@@ -268,6 +274,26 @@ TEST_F(FanModesTest, FanRenewInUserModeTakesTheUserSectionsInTheirUnit) {
   EXPECT_EQ(1500, IniInt("Temperature1_Mode", "FanSpeedRPM2"));
   EXPECT_EQ(0, IniInt("Temperature1_Mode", "FanSpeedRPM5"));
   EXPECT_EQ(3000, IniInt("Temperature2_Mode", "FanSpeedRPM2"));
+}
+
+// In BIOS-function mode the measurement leaves the chip's table behind: a failed one puts it back,
+// and the file stays as the start left it, byte for byte.
+TEST_F(FanModesTest, FailedFanRenewInBiosFunctionModePutsTheChipTableBack) {
+  WriteIni("[Special_Function]\nOpenByBiosFunction=1\nBiosMode=1\n[Temperature1_Mode]\nMaxFanSpeedValue=500\n");
+  OpenByBiosFunction = 1;
+  BiosMode = 1;
+  VelmoraDoubleState* s = UseLibrary();
+  MainForm->ApplyChipFanTable();  // as the start does
+  const std::string ini = ReadIni();
+  VelmoraDoubleReset(s);
+  VelmoraDoubleScript(s, "ResetFanMaxCount", kAnyKey, 0);
+  MainForm->FanDetectButtonClick(MainForm->FanDetectButton);
+  EXPECT_EQ(ini, ReadIni());
+  EXPECT_EQ(1u, Boxes().size());
+  const Calls names = CallNames(s);
+  EXPECT_EQ(1, std::count(names.begin(), names.end(), "SetFanMode"));
+  EXPECT_EQ(3, std::count(names.begin(), names.end(), "SetBiosFanAndTemperValue"));
+  EXPECT_LT(std::find(names.begin(), names.end(), "ResetFanMaxCount"), std::find(names.begin(), names.end(), "SetFanMode"));
 }
 
 TEST_F(FanModesTest, FailedFanRenewKeepsTheSettingsAndSaysSo) {
@@ -329,6 +355,110 @@ TEST_F(FanModesTest, FullSpeedFromSmartHoldsAgainstTheStopRpmStep) {
   OpenByBiosFunction = 1;
   MainForm->BiosModePictClick(MainForm->BiosModePict);
   for (int state : StopRpmState) EXPECT_EQ(0, state);
+}
+
+}  // namespace
+
+namespace {
+
+// The calls that set a fan's mode, speed or table, as text.
+Calls FanSettingCalls(const VelmoraDoubleState* s) {
+  static const std::set<std::string> kNames = {"SetLPCFanSpeedMode", "SetLPCFanSpeed", "SetLPCFanExpectSpeed",
+                                               "SetLPCTemperatureThreshold", "SetLPCFanSpeedSectionValue",
+                                               "EnableStopRPMModeCount", "DisableStopRPMModeCount"};
+  Calls out;
+  for (const std::string& t : CallTexts(s))
+    if (kNames.count(t.substr(0, t.find(' ')))) out.push_back(t);
+  return out;
+}
+
+class FanResendTest : public FanModesTest {
+protected:
+  void SetUp() override {
+    FanModesTest::SetUp();
+    FanEnableBits = 7;
+    UseTables();
+  }
+  void Poll() {
+    MainForm->StampTimerTimer(MainForm->StampTimer);
+    MainForm->StampTimer->SetEnabled(false);
+  }
+};
+
+// A step the chip refused is not forgotten: the next poll sends that fan's whole setting (the
+// mode, then its table in that mode's unit, or its held speed), and keeps sending it until the
+// chip takes it; then the polls send nothing more.
+TEST_F(FanResendTest, ARefusedStepSendsTheFansWholeSettingAgainAtTheNextPoll) {
+  const struct {
+    const char* what;
+    bool smart;
+    const char* refused;
+    int fan;
+    Calls resent;
+  } cases[] = {
+      {"mode change", true, "SetLPCFanSpeedMode", 1,
+       {"SetLPCFanSpeedMode 1 1", "SetLPCTemperatureThreshold 1 60 50 40 30",
+        "SetLPCFanSpeedSectionValue 1 100 85 70 60 50"}},
+      {"table upload", true, "SetLPCFanSpeedSectionValue", 3,
+       {"SetLPCFanSpeedMode 3 1", "SetLPCTemperatureThreshold 3 60 50 40 30",
+        "SetLPCFanSpeedSectionValue 3 100 85 70 60 50"}},
+      {"full speed", false, "SetLPCFanSpeed", 2, {"SetLPCFanSpeedMode 2 4", "SetLPCFanSpeed 2"}},
+  };
+  VelmoraDoubleState* s = UseLibrary();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (fandrive::FanDrive& d : fandrive::Fans) d = fandrive::FanDrive{};
+    VelmoraDoubleReset(s);
+    VelmoraDoubleScript(s, c.refused, c.fan, 0);
+    MainForm->Smart->SetChecked(c.smart);
+    MainForm->SmartClick(MainForm->Smart);
+    EXPECT_TRUE(fandrive::Fans[c.fan - 1].Lost);
+    if (std::string(c.refused) == "SetLPCFanSpeedMode") {
+      // Its table would be written in the unit the refused mode left: it waits for the mode.
+      Calls sent = FanSettingCalls(s);
+      EXPECT_EQ(sent.end(), std::find(sent.begin(), sent.end(), c.resent[1]));
+    }
+
+    // Still refused: sent again, and noted again.
+    VelmoraDoubleReset(s);
+    VelmoraDoubleScript(s, c.refused, c.fan, 0);
+    Poll();
+    Calls first = FanSettingCalls(s);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(c.resent[0], first[0]);
+    EXPECT_TRUE(fandrive::Fans[c.fan - 1].Lost);
+
+    VelmoraDoubleReset(s);
+    Poll();
+    EXPECT_EQ(c.resent, FanSettingCalls(s));
+    EXPECT_FALSE(fandrive::Fans[c.fan - 1].Lost);
+    VelmoraDoubleReset(s);
+    Poll();
+    EXPECT_EQ(Calls{}, FanSettingCalls(s));
+  }
+}
+
+// The stop-RPM step's refusal may leave the fan in manual mode in its table's unit: the fan gets
+// its mode and table back, and the step starts afresh.
+TEST_F(FanResendTest, ARefusedStopRpmStepGivesTheFanItsModeAndTableBack) {
+  VelmoraDoubleState* s = UseLibrary();
+  PWMFanControl = 0;
+  MainForm->Smart->SetChecked(true);
+  MainForm->SmartClick(MainForm->Smart);
+  MainForm->Fan1TempFourthSaperateValueLabel->SetCaption(" 30");
+  MainForm->Fan1SpeedFivethSectionValueLabel->SetCaption("  0");
+  MainForm->NowGPULabel->SetCaption(" 28");
+  VelmoraDoubleReset(s);
+  VelmoraDoubleScript(s, "EnableStopRPMModeCount", 1, 0);
+  MainForm->UpdateStopRpmMode(1);
+  EXPECT_TRUE(fandrive::Fans[0].Lost);
+  VelmoraDoubleReset(s);
+  MainForm->ResendLostFanSettings();
+  EXPECT_EQ((Calls{"SetLPCFanSpeedMode 1 0", "SetLPCTemperatureThreshold 1 60 50 40 30",
+                   "SetLPCFanSpeedSectionValue 1 100 85 70 60 50"}),
+            FanSettingCalls(s));
+  EXPECT_EQ(0, StopRpmState[0]);
+  EXPECT_FALSE(fandrive::Fans[0].Lost);
 }
 
 }  // namespace

@@ -323,10 +323,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The start-up modes: the table in the stored duty unit (0x15) for the fans shown on
         // page 3, full speed for the others.
-        ResumeCase{"BIOS function", "", 1, false, 4 | 1, {{1, 1}, {2, 3}, {3, 1}}, 3, 0},
+        ResumeCase{"BIOS function", "", 1, false, 4 | 1, {{1, 1}, {2, 4}, {3, 1}}, 3, 0},
         ResumeCase{"Smart, fans 1 and 3", "", 0, true, 4 | 1, {{1, 1}, {3, 1}}, 0, 1},
         ResumeCase{"Smart, all fans", "", 0, true, 7, {{1, 1}, {2, 1}, {3, 1}}, 0, 1},
-        ResumeCase{"Smart clear", "", 0, false, 7, {}, 0, 1},
+        // Smart clear: every driven fan at full speed again, out of stop-RPM mode.
+        ResumeCase{"Smart clear", "", 0, false, 7, {{1, 4}, {2, 4}, {3, 4}}, 0, 0},
         ResumeCase{"library without the mode call", "double_many_missing", 0, true, 7, {}, 0, 1}));
 
 TEST_F(ChromeTest, ResumeWithoutALibrarySendsNothingAndStillRestartsThePoll) {

@@ -1,5 +1,7 @@
 #include "MainFormFixture.h"
 
+#include "FanDrive.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -70,6 +72,8 @@ void MainFormFixture::ResetState() {
   for (int i = 0; i < 3; ++i) FanTableOffset[i] = FanStopWarnOn[i] = MaxFanRpm[i] = 0;
   for (int& v : FanDisSegment) v = 0;
   for (int& v : TDisBound) v = 0;
+  for (fandrive::FanDrive& d : fandrive::Fans) d = fandrive::FanDrive{};
+  for (int& state : StopRpmState) state = 0;
   PcBeepAlarmOn = 0;
   CaseOpenOn = false;
   PercentageFunction = OpenByBiosFunction = BiosMode = BiosFanMode = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "support/Capture.h"
+#include "FanDrive.h"
 #include "MainFormFixture.h"
 #include "support/Pump.h"
 #include "USetingDialogform.h"
@@ -10,6 +11,19 @@
 namespace {
 
 const char* const kMissing = "message via alternative method\n";
+
+// Each recorded call as "Name a1 a2 ..."; a getter's pointers are left out.
+std::vector<std::string> CallTexts(const VelmoraDoubleState* s) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < s->CallCount; ++i) {
+    const VelmoraDoubleCall& c = s->Calls[i];
+    std::string text = c.Name;
+    if (text.rfind("Get", 0) != 0)
+      for (int a = 0; a < c.Argc; ++a) text += " " + std::to_string(c.Arg[a]);
+    texts.push_back(text);
+  }
+  return texts;
+}
 
 class SettingDialogTest : public WithSettingDialog<MainFormFixture> {
 protected:
@@ -23,7 +37,6 @@ protected:
       const int presets[4] = {80, 60, 40, 20};
       std::copy(presets, presets + 4, DefaultSetting.Channel[k].Fan.AnimPercent);
       NowSetting.Channel[k].Fan.MaxRpm = 3000;
-      FanManualHeld[k] = false;
     }
   }
   // Chooses a mode in the radio group and presses its "ok".
@@ -66,11 +79,9 @@ TEST_F(SettingDialogTest, ModeOkIsGreenOnlyWhenTheCallWasMade) {
     EXPECT_EQ(1, NowSetting.SelectedFan) << c.what;
     EXPECT_EQ(c.green, d->FanSpeedTrackBar->Enabled()) << c.what;
     if (c.green) {
-      ASSERT_EQ(1, s->CallCount);
-      EXPECT_STREQ("SetLPCFanSpeedMode", s->Calls[0].Name);
-      EXPECT_EQ(2, s->Calls[0].Arg[0]);
-      EXPECT_EQ(3, s->Calls[0].Arg[1]);  // held by hand in duty unit
-      EXPECT_TRUE(FanManualHeld[1]);
+      // Held by hand at the chip's full speed until a speed is chosen.
+      EXPECT_EQ((std::vector<std::string>{"SetLPCFanSpeedMode 2 4", "SetLPCFanSpeed 2"}), CallTexts(s));
+      EXPECT_TRUE(fandrive::Fans[1].Held);
     } else if (s) {
       EXPECT_EQ(0, s->CallCount) << c.what;
     }
@@ -81,14 +92,14 @@ TEST_F(SettingDialogTest, TemperatureModeGivesTheTableBackAndUploadsIt) {
   VelmoraDoubleState* s = UseLibrary();
   InterfaceKind = 14;
   FanEnableBits = 1;  // fan 3 only besides fan 1
-  FanManualHeld[0] = true;
+  fandrive::Fans[0].Held = true;
   ApplyMode(1);
   EXPECT_EQ((std::vector<std::string>{"SetLPCFanSpeedMode", "SetLPCTemperatureThreshold", "SetLPCTemperatureThreshold",
                                       "SetLPCFanSpeedSectionValue", "SetLPCFanSpeedSectionValue"}),
             CallNames(s));
   EXPECT_EQ(1, s->Calls[0].Arg[1]);  // the tables' unit
   EXPECT_EQ(3, s->Calls[2].Arg[0]);
-  EXPECT_FALSE(FanManualHeld[0]);
+  EXPECT_FALSE(fandrive::Fans[0].Held);
   EXPECT_EQ(1, d->ControlPanelNotebook->PageIndex());
 }
 
@@ -104,9 +115,9 @@ TEST_F(SettingDialogTest, ManualDutyPositionsSendKnownRatesRisingWithThePosition
     d->VelmoraModeRadioGroup->SetItemIndex(2);
     d->FanCtrlTrackBar->SetPosition(c.position);
     d->SettingDeviceModeSettingBitBtnClick(d->SettingDeviceModeSettingBitBtn);
-    ASSERT_EQ(2, s->CallCount) << c.position;
-    EXPECT_STREQ("SetLPCDutyCycle", s->Calls[1].Name);
-    EXPECT_EQ(c.rate, FloatArg(s->Calls[1], 1)) << c.position;
+    ASSERT_EQ(3, s->CallCount) << c.position;
+    EXPECT_STREQ("SetLPCDutyCycle", s->Calls[2].Name);
+    EXPECT_EQ(c.rate, FloatArg(s->Calls[2], 1)) << c.position;
   }
 }
 
@@ -140,12 +151,16 @@ TEST_F(SettingDialogTest, SpeedOkSendsTheChosenSpeedInTheFansUnit) {
   for (const auto& c : cases) {
     VelmoraDoubleReset(s);
     VelmoraDoubleScript(s, "GetFanMode", kAnyKey, 1).Out[0] = c.fanMode;
+    StopRpmState[0] = 1;
     d->FanSpeedSettingBitBtnClick(d->FanSpeedSettingBitBtn);
-    ASSERT_EQ(2, s->CallCount);
-    EXPECT_STREQ("SetLPCFanExpectSpeed", s->Calls[1].Name);
-    EXPECT_EQ(1, s->Calls[1].Arg[0]);
-    EXPECT_EQ(c.expected, static_cast<unsigned>(s->Calls[1].Arg[1])) << c.fanMode;
+    // The unit is read again once the fan is in manual mode, the unit its value is written in.
+    EXPECT_EQ((std::vector<std::string>{"GetFanMode", "SetLPCFanSpeedMode 1 4", "GetFanMode",
+                                        "SetLPCFanExpectSpeed 1 " + std::to_string(c.expected)}),
+              CallTexts(s)) << c.fanMode;
     EXPECT_EQ(clGreen, OkColor(d->FanSpeedSettingBitBtn));
+    EXPECT_TRUE(fandrive::Fans[0].Held);
+    EXPECT_EQ(25, fandrive::Fans[0].HeldPercent);
+    EXPECT_EQ(0, StopRpmState[0]);
   }
   UseLibrary("double_no_detect");
   d->FanSpeedSettingBitBtnClick(d->FanSpeedSettingBitBtn);
@@ -166,6 +181,100 @@ TEST_F(SettingDialogTest, ReadBackShowsTableAsTemperatureAndManualAsSpeed) {
     EXPECT_EQ(c.page, d->ControlPanelNotebook->PageIndex()) << c.mode;
     EXPECT_EQ(clGreen, OkColor(d->SettingDeviceModeSettingBitBtn));
   }
+}
+
+// MANUAL and SPEED take the fan off its table: it runs at the chip's full speed at once, out of
+// the stop-RPM step, whatever expected value (a duty of 0) that step left.
+TEST_F(SettingDialogTest, HoldingAFanByHandGivesItFullSpeedAndEndsItsStopRpmState) {
+  VelmoraDoubleState* s = UseLibrary();
+  InterfaceKind = 14;
+  for (int choice : {0, 2}) {
+    VelmoraDoubleReset(s);
+    StopRpmState[2] = 1;
+    fandrive::Fans[2] = fandrive::FanDrive{};
+    d->FanNumberRadioGroup->SetItemIndex(2);
+    ApplyMode(choice);
+    std::vector<std::string> calls = CallTexts(s);
+    ASSERT_GE(calls.size(), 2u) << choice;
+    EXPECT_EQ("SetLPCFanSpeedMode 3 4", calls[0]) << choice;
+    EXPECT_EQ("SetLPCFanSpeed 3", calls[1]) << choice;
+    EXPECT_EQ(0, StopRpmState[2]) << choice;
+    EXPECT_TRUE(fandrive::Fans[2].Held) << choice;
+    EXPECT_EQ(fandrive::kFullSpeed, fandrive::Fans[2].HeldPercent) << choice;
+    EXPECT_EQ(clGreen, OkColor(d->SettingDeviceModeSettingBitBtn)) << choice;
+    // The stop-RPM step leaves a held fan alone.
+    VelmoraDoubleReset(s);
+    MainForm->UpdateStopRpmMode(3);
+    EXPECT_EQ(0, s->CallCount) << choice;
+  }
+}
+
+TEST_F(SettingDialogTest, SpeedOkWithoutAMaximumOrAFanModeWritesNothingAndSaysWhy) {
+  VelmoraDoubleState* s = UseLibrary();
+  d->FanSpeedTrackBar->SetPosition(25);
+
+  NowSetting.Channel[0].Fan.MaxRpm = 0;
+  d->FanSpeedSettingBitBtnClick(d->FanSpeedSettingBitBtn);
+  EXPECT_EQ(0, s->CallCount);
+  ASSERT_EQ(1u, Boxes().size());
+  EXPECT_NE(std::string::npos, Boxes()[0].find("Fan Detect")) << Boxes()[0];
+  EXPECT_EQ(clRed, OkColor(d->FanSpeedSettingBitBtn));
+
+  NowSetting.Channel[0].Fan.MaxRpm = 3000;
+  Boxes().clear();
+  VelmoraDoubleScript(s, "GetFanMode", kAnyKey, 0);
+  d->FanSpeedSettingBitBtnClick(d->FanSpeedSettingBitBtn);
+  EXPECT_EQ(std::vector<std::string>{"GetFanMode"}, CallTexts(s));
+  ASSERT_EQ(1u, Boxes().size());
+  EXPECT_NE(std::string::npos, Boxes()[0].find("fan mode could not be read")) << Boxes()[0];
+  EXPECT_EQ(clRed, OkColor(d->FanSpeedSettingBitBtn));
+  EXPECT_FALSE(fandrive::Fans[0].Held);
+}
+
+// A call that answers 0 did not work: the "ok" stays red, nothing after it is sent, and the fan
+// is noted for the poll to send its setting again.
+TEST_F(SettingDialogTest, ACallAnsweringZeroLeavesTheOkRed) {
+  const struct {
+    int choice;  // -1: the speed "ok"
+    const char* refused;
+    size_t calls;  // made in all
+  } cases[] = {
+      {0, "SetLPCFanSpeedMode", 1},         {0, "SetLPCFanSpeed", 2},
+      {2, "SetLPCDutyCycle", 3},            {1, "SetLPCFanSpeedMode", 1},
+      {1, "SetLPCTemperatureThreshold", 2}, {1, "SetLPCFanSpeedSectionValue", 3},
+      {-1, "SetLPCFanExpectSpeed", 4},      {-1, "SetLPCFanSpeedMode", 2},
+  };
+  VelmoraDoubleState* s = UseLibrary();
+  InterfaceKind = 14;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.refused) + " " + std::to_string(c.choice));
+    VelmoraDoubleReset(s);
+    VelmoraDoubleScript(s, c.refused, kAnyKey, 0);
+    fandrive::Fans[0] = fandrive::FanDrive{};
+    TBitBtn* ok = c.choice < 0 ? d->FanSpeedSettingBitBtn : d->SettingDeviceModeSettingBitBtn;
+    if (c.choice < 0) d->FanSpeedSettingBitBtnClick(ok);
+    else ApplyMode(c.choice);
+    EXPECT_EQ(clRed, OkColor(ok));
+    EXPECT_EQ(c.calls, static_cast<size_t>(s->CallCount));
+    if (c.choice == 0) {
+      EXPECT_FALSE(d->FanSpeedTrackBar->Enabled());
+    }
+    EXPECT_EQ(std::string(c.refused) != "SetLPCDutyCycle", fandrive::Fans[0].Lost);
+  }
+}
+
+// Saved for a person to look at: no mode chosen, the mode "ok" red.
+TEST_F(SettingDialogTest, AFailedModeReadBackShowsNoMode) {
+  VelmoraDoubleState* s = UseLibrary();
+  VelmoraDoubleScript(s, "GetLPCFanSpeedMode", kAnyKey, 0);
+  d->VelmoraModeRadioGroup->SetItemIndex(1);
+  MainForm->SetBounds(0, 0, MainForm->Width(), MainForm->Height());
+  d->Show();  // reads the mode back
+  Pump(300);
+  EXPECT_EQ(-1, d->VelmoraModeRadioGroup->ItemIndex());
+  EXPECT_EQ(clRed, OkColor(d->SettingDeviceModeSettingBitBtn));
+  CaptureWindow(GetDesktopWindow(), "SettingDialogNoModeRead.bmp");
+  d->Hide();
 }
 
 TEST_F(SettingDialogTest, ClosingShowsTheMainWindowAndKeepsThePoll) {

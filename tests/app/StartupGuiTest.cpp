@@ -637,14 +637,14 @@ TEST_F(StartupTest, FansShownOnTheTablePageFollowTheirTableTheOthersRunFull) {
   VelmoraDoubleReset(State);
   MainForm->ApplyFanSpeedModes();
   // The tables are in speed unit unless PWMFanControl says duty: mode 0, not a fixed 1.
-  EXPECT_EQ((Calls{{1, 0}, {2, 3}, {3, 0}}), CallsOf("SetLPCFanSpeedMode"));
+  EXPECT_EQ((Calls{{1, 0}, {2, 4}, {3, 0}}), CallsOf("SetLPCFanSpeedMode"));
   EXPECT_EQ((Calls{{2}}), CallsOf("SetLPCFanSpeed"));
 
   // Smart cleared: every fan at full speed.
   MainForm->Smart->SetChecked(false);
   VelmoraDoubleReset(State);
   MainForm->ApplyFanSpeedModes();
-  EXPECT_EQ((Calls{{1, 3}, {2, 3}, {3, 3}}), CallsOf("SetLPCFanSpeedMode"));
+  EXPECT_EQ((Calls{{1, 4}, {2, 4}, {3, 4}}), CallsOf("SetLPCFanSpeedMode"));
   EXPECT_EQ((Calls{{1}, {2}, {3}}), CallsOf("SetLPCFanSpeed"));
 
   VelmoraDoubleReset(State);

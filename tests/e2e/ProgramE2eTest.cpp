@@ -16,8 +16,7 @@
 #include "Binding.h"
 #include "FanUnits.h"
 #include "MainFormChannels.h"
-#include "E2eSupport.h"
-#include "MainWindowRun.h"
+#include "ProgramE2eFixture.h"
 #include "ScrollMessage.h"
 #include "SharedRecords.h"
 #include "UMainForm.h"
@@ -29,10 +28,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path Stage() { return fs::path(std::getenv("VELMORA_STAGE")); }
-fs::path HereFolder() { return fs::path(ParamStr0().c_str()).parent_path(); }
 
 std::string RegistryText(const char* value) {
   char text[256] = "";
@@ -56,23 +51,6 @@ std::string SingleBlanks(const std::string& text) {
   return joined;
 }
 
-class ProgramE2e : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ASSERT_NE(nullptr, std::getenv("VELMORA_STAGE"));
-    for (const char* item : {"Velmora.dll", "Harlox.SYS", "Velmora.ini", "IOSetting", "BmpRgn", "AVI", "Sound"})
-      ASSERT_TRUE(CopyOver(Stage() / item, HereFolder() / item)) << item;
-    Application->SetTitle("Velmora");
-  }
-  void TearDown() override {
-    CloseMainWindow();
-    EXPECT_EQ("", simhost::ClearStartScenario());
-    EXPECT_TRUE(e2e::ServiceGone());
-  }
-  static std::string Setting(const char* section, const char* key) {
-    return TSettingsFile((HereFolder() / "Velmora.ini").string().c_str()).Text(section, key, "(absent)").str();
-  }
-};
 
 TEST_F(ProgramE2e, StartsCalibratesShowsTheMachineAndLeavesNoServiceOnClose) {
   // Fans of 3000 and 2250 RPM, nothing on the third header.
@@ -203,15 +181,6 @@ TEST_F(CaseOpenE2e, IgnoreLeavesTheLatchSetAndSilencesTheBeep) {
   EXPECT_EQ(nullptr, CaseOpenForm);
 }
 
-// Pumps the window's messages until `done` holds or `ms` have passed.
-template <class F>
-bool PumpUntil(F done, DWORD ms) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
-    if (done()) return true;
-    Pump(20);
-  }
-  return done();
-}
 
 TEST_F(ProgramE2e, HotCpuSoundsTheAlarmAndAStoppedFanJoinsIt) {
   simhost::StartScenario scenario;

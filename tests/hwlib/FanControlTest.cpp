@@ -1,5 +1,8 @@
 // The fan-control exports: exact register writes in order, traces, fan numbers out of
 // range, both units and table modes, and a failed access in every position.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,6 +113,81 @@ TEST_F(FanControl, FullSpeedWritesFullDutyOrTheFullSpeedCountByTheMapsWay) {
   EXPECT_EQ(SetLPCFanSpeed(4), 1);
   EXPECT_EQ(StepTraces(), Lines{"SetLPCFanSpeed Group= 4 fanFullSpeed= 0"});
   EXPECT_TRUE(PortLog().empty());
+}
+
+// "Smart off" as the program sends it, mode 4 and then the library's full speed, on every map
+// the library ships (read in place from the shipped IOSetting.ini): each fan ends in manual mode
+// at full duty in the duty unit, or at its own full-speed count in the speed unit, whatever its
+// table or the stop-RPM step left, and the simulated fans turn within 5 % of their full speed.
+// Both ways the program knows a fan's full-speed count, measured at this start or stored, and a
+// fan never measured (no count to hold it at).
+TEST_F(Harness, SmartOffRunsEveryFanAtFullSpeedOnEveryShippedMap) {
+  const std::string assets = VELMORA_SHIPPED_ASSETS;
+  char names[1024] = {};
+  GetPrivateProfileSectionNamesA(names, sizeof names, (assets + "\\IOSetting\\IOSetting.ini").c_str());
+  std::vector<uint16_t> chips;
+  for (const char* n = names; *n; n += strlen(n) + 1) chips.push_back(static_cast<uint16_t>(strtoul(n, nullptr, 16)));
+  ASSERT_EQ(chips.size(), 5u);
+  const uint16_t fullRpm[kFanCount] = {3000, 2250, 2930};
+  struct Before {
+    uint8_t mode;        // the fan-mode register
+    uint16_t expected;   // each fan's expected pair
+  };
+  const Before befores[] = {{0x00, 0x0000}, {0x15, 0x0000}, {0x2A, 0xFFFF}, {0x3F, 0x0000}};
+  for (uint16_t id : chips) {
+    for (const char* counts : {"measured", "stored", "never measured"}) {
+      const std::string known = counts;
+      for (const Before& b : befores) {
+        SCOPED_TRACE(testing::Message() << "chip " << std::hex << id << " mode " << int(b.mode) << " " << counts);
+        simchip::Scenario s = simchip::DefaultScenario(id);
+        std::copy(fullRpm, fullRpm + kFanCount, s.fanRpm);
+        UseChip(s);
+        hwlib::SetLibraryFolder(assets.c_str());
+        ProbeChip();
+        ASSERT_EQ(IOData.mIC_ID, id);
+        if (known == "measured") {
+          uint16_t c[kFanCount];
+          ASSERT_EQ(ResetFanMaxCount(&c[0], &c[1], &c[2]), 1);
+        } else {
+          // The program's start gives the chip the stored counts; 0 when none was ever stored.
+          for (int fan = 1; fan <= kFanCount; ++fan)
+            ASSERT_EQ(SetLPCMaxFanSpeed(fan, known == "stored" ? 1500000 / fullRpm[fan - 1] : 0), 1);
+        }
+        chip().SetHwmRegister(IOData.mFanSpeedMode, b.mode);
+        for (const FanRegisters& f : IOData.mFan) {
+          chip().SetHwmRegister(f.ExpectSPD_MSB, static_cast<uint8_t>(b.expected >> 8));
+          chip().SetHwmRegister(f.ExpectSPD_LSB, static_cast<uint8_t>(b.expected));
+        }
+
+        for (int fan = 1; fan <= kFanCount; ++fan) {
+          ASSERT_EQ(SetLPCFanSpeedMode(fan, 4), 1);
+          ASSERT_EQ(SetLPCFanSpeed(fan), 1);
+        }
+
+        for (int fan = 1; fan <= kFanCount; ++fan) {
+          const FanRegisters& f = IOData.mFan[fan - 1];
+          const uint8_t field = (chip().HwmRegister(IOData.mFanSpeedMode) >> regmap::FanFieldShift(fan)) & 0x03;
+          const uint16_t expected = static_cast<uint16_t>(chip().HwmRegister(f.ExpectSPD_MSB) << 8 |
+                                                          chip().HwmRegister(f.ExpectSPD_LSB));
+          const uint16_t full = static_cast<uint16_t>(chip().HwmRegister(f.FullSpeed_MSB) << 8 |
+                                                      chip().HwmRegister(f.FullSpeed_LSB));
+          EXPECT_TRUE(field & regmap::kManualBit) << "fan " << fan;
+          if (field & regmap::kUnitBit) {
+            EXPECT_EQ(expected & 0xFF, 0xFF) << "fan " << fan << ": not full duty";
+          } else if (known == "never measured") {
+            EXPECT_EQ(expected, 0) << "fan " << fan << ": not the fastest count";
+          } else {
+            EXPECT_EQ(expected, full) << "fan " << fan << ": not the full-speed count";
+            EXPECT_NEAR(1500000 / full, fullRpm[fan - 1], fullRpm[fan - 1] / 20) << "fan " << fan;
+          }
+        }
+        sleeper_.nowMs += 20000;
+        chip().Tick(sleeper_.nowMs);
+        for (int fan = 1; fan <= kFanCount; ++fan)
+          EXPECT_GE(chip().FanRpm(fan), fullRpm[fan - 1] * 95 / 100) << "fan " << fan;
+      }
+    }
+  }
 }
 
 TEST_F(FanControl, DutyCycleSetsTheFansCodeOnlyForTheFourRates) {
