@@ -2,7 +2,8 @@
 // (the fans measured), a later start (the stored counts) and the first poll. Each run is held
 // against a fault-free run of the same start with the machine at 75 degrees: every key of
 // Velmora.ini as in that run or as before the start, no fan slower after a few polls, and no
-// driver service after close. A load that fails with "DLL is not connected!!" is allowed.
+// driver service after close. A load that fails with "DLL is not connected!!" is allowed, and so
+// is the word that the fans were not measured when the first start's measurement failed.
 #include <windows.h>
 
 #include <cstdio>
@@ -184,8 +185,8 @@ protected:
   }
 
   // `o` against the fault-free run `faultFree` of a start from `before`; gives the word for the
-  // tally.
-  std::string Check(const Outcome& o, const Outcome& faultFree, const std::string& before) {
+  // tally. Only a first start may find the fans unmeasured.
+  std::string Check(const Outcome& o, const Outcome& faultFree, const std::string& before, bool firstStart) {
     std::string word;
     auto fault = [&](const char* what) { word += word.empty() ? what : std::string(", ") + what; };
     if (!o.serviceGone) fault("service left");
@@ -199,8 +200,9 @@ protected:
       return word.empty() ? "not connected" : word;
     }
     for (const std::string& d : o.dialogs) {
-      if (d.rfind(kUnmeasured, 0) != 0) fault("wrong box");
-      EXPECT_EQ(0u, d.rfind(kUnmeasured, 0)) << d;
+      const bool allowed = firstStart && d.rfind(kUnmeasured, 0) == 0;
+      if (!allowed) fault("wrong box");
+      EXPECT_TRUE(allowed) << d;
     }
     for (int fan = 0; fan < 3; ++fan) {
       if (o.rpm[fan] * 100 < faultFree.rpm[fan] * 95) fault("slower fan");
@@ -215,16 +217,25 @@ protected:
   // prints the figures.
   void Sweep(const char* phase, const std::vector<uint32_t>& requests, const std::string& before,
              const Outcome& faultFree, bool inPoll) {
-    std::map<std::string, int> tally;
+    std::map<std::string, std::vector<uint32_t>> tally;
     std::string numbers;
     for (uint32_t n : requests) {
       SCOPED_TRACE(std::string(phase) + ", request " + std::to_string(n) + " failing");
       const Outcome o = inPoll ? Run(before, 0, n) : Run(before, n);
-      ++tally[Check(o, faultFree, before)];
+      tally[Check(o, faultFree, before, &faultFree == &first_)].push_back(n);
       numbers += " " + std::to_string(n);
     }
+    // The outcomes, with the request numbers of all but the plain ones.
     std::string figures;
-    for (const auto& t : tally) figures += " " + t.first + ": " + std::to_string(t.second) + ";";
+    for (const auto& t : tally) {
+      figures += " " + t.first + ": " + std::to_string(t.second.size());
+      if (t.first != "as fault-free") {
+        figures += " (";
+        for (uint32_t n : t.second) figures += (n == t.second.front() ? "" : " ") + std::to_string(n);
+        figures += ")";
+      }
+      figures += ";";
+    }
     std::printf("%s, %zu runs, requests%s:%s\n", phase, requests.size(), numbers.c_str(), figures.c_str());
   }
 
