@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "Binding.h"
+#include "FanUnits.h"
 #include "LabelFit.h"
 #include "RegionFile.h"
 #include "SharedRecords.h"
@@ -792,11 +793,15 @@ void TMainForm::RestoreFanMaxCounts(TSettingsFile& ini) {
   }
 }
 
-// 1023 is the library's "no fan" count coming back as a speed: no maximum either.
+// 1023 is the library's "no fan" count coming back as a speed: no maximum either. A read that
+// failed gives the speed of the stored count, which the start has just given the chip.
 void TMainForm::ReadFanMaxima() {
+  TSettingsFile ini;
   for (int fan = 1; fan <= 3; ++fan) {
     int rpm = 0;
-    ReadMaxFanSpeed(fan, rpm);
+    const int status = ReadMaxFanSpeed(fan, rpm);
+    if (status != 1 && status != 2)
+      rpm = fanunits::MaxCountToRpm(ini.Int(FanTableSection(fan), "MaxFanSpeedValue", 0));
     if (rpm == 1023) rpm = 0;
     MaxFanRpm[fan - 1] = rpm;
     NowSetting.Channel[fan - 1].Fan.MaxRpm = rpm;

@@ -103,11 +103,12 @@ bool Device::GetSpeaker(Speaker* speaker) {
   return true;
 }
 
-bool Device::ReadLog(std::vector<simchip::LogEntry>* entries) {
+bool Device::ReadLog(std::vector<simchip::LogEntry>* entries, uint32_t* total) {
   auto reply = std::make_unique<harlox::sim::LogReply>();
   DWORD returned = 0;
   if (!Control(harlox::sim::kReadLog, nullptr, 0, reply.get(), sizeof *reply, &returned)) return false;
   entries->assign(reply->entries, reply->entries + reply->count);
+  if (total) *total = reply->total;
   return true;
 }
 

@@ -45,7 +45,9 @@ class Device {
   bool FailPort(uint16_t port) { return Send(harlox::sim::kFailPort, port); }
   bool ClearFailures() { return Send(harlox::sim::kClearFailures); }
   bool ClearLog() { return Send(harlox::sim::kClearLog); }
-  bool ReadLog(std::vector<simchip::LogEntry>* entries);
+  // The newest entries, oldest first; `total` gets every request since the driver started or
+  // the log was last cleared.
+  bool ReadLog(std::vector<simchip::LogEntry>* entries, uint32_t* total = nullptr);
 
   // The chip's model (see harlox::sim::Op for the numbering).
   bool SetTemperature(int channel, uint8_t degrees) { return Send(harlox::sim::kSetTemperature, channel, degrees); }

@@ -319,6 +319,19 @@ TEST_F(StartupTest, AMaximumOf1023IsNoFan) {
   for (int fan = 0; fan < 3; ++fan) EXPECT_EQ(MaxFanRpm[fan], NowSetting.Channel[fan].Fan.MaxRpm) << fan;
 }
 
+// A read that failed left nothing to take: the maximum is the stored count's, which the start
+// has just given the chip.
+TEST_F(StartupTest, AMaximumThatCannotBeReadIsTheStoredCounts) {
+  Write({{"Special_Function", "ResetFanMaxCount", "0"}, {"Temperature1_Mode", "MaxFanSpeedValue", "500"}});
+  Reply("GetLPCMaxFanSpeed", 1, 0).Out[0] = 777;
+  Reply("GetLPCMaxFanSpeed", 2).Out[0] = 2250;
+  Start();
+  ASSERT_EQ(3u, CallsOf("GetLPCMaxFanSpeed").size());
+  EXPECT_EQ(3000, MaxFanRpm[0]);
+  EXPECT_EQ(2250, MaxFanRpm[1]);
+  for (int fan = 0; fan < 3; ++fan) EXPECT_EQ(MaxFanRpm[fan], NowSetting.Channel[fan].Fan.MaxRpm) << fan;
+}
+
 // ---- BIOS capture
 
 const char* const kBiosKeys[9] = {"BiosTemperatureThr1", "BiosTemperatureThr2", "BiosTemperatureThr3",
