@@ -719,7 +719,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Frames padded to a sector boundary, and a repeated frame written as an empty chunk.
         Shaped("JunkBetweenFrames",
                [](Layout& l) {
-                 l.movie = {shaped::Frame(0), shaped::Junk(300), shaped::Frame(1), shaped::Junk(7), shaped::Frame(2)};
+                 l.movie = {shaped::Frame(0), shaped::Junk(7), shaped::Frame(1), shaped::Junk(300), shaped::Frame(2)};
                },
                true),
         Shaped("RepeatedFrame", [](Layout& l) { l.movie[1] = shaped::Chunk("00db", {}); }, true),
