@@ -225,6 +225,7 @@ void TMainForm::BeepAlarmClick(TObject* /*Sender*/) {
   int on = BeepAlarm->Checked() ? 1 : 0;
   TSettingsFile().WriteInt("Fan_ControlMode", "BeepAlarm", on, 1);
   BeepAlarmOn = on;
+  if (on) SoundFailed = false;  // the user asks for the sound: try it again
   if (!on) {
     if (!PcBeepAlarmOn) DogEyesTimer->SetEnabled(false);
     Sound(AlarmSound::Stop);

@@ -1,7 +1,7 @@
 #include "SettingsFile.h"
 
-#include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "SettingsCopy.h"
@@ -25,12 +25,19 @@ bool TSettingsFile::Switch(const String& section, const String& key, const Strin
 }
 
 // A file written under another locale, or the shipped one, may use either mark. A value a
-// float cannot hold is no number either: 1e39 would be infinite.
+// float cannot hold is no number either: 3.5e38 would be infinite, while 3.4028235e38 rounds to
+// the largest float. The text is rounded to a float directly: through a double, a text just below
+// halfway past the largest float would land on halfway and round past it.
 bool TryReadDecimal(const String& text, double& value) {
-  std::string local = text.str();
+  std::string local = text.Trim().str();
   for (char& c : local)
     if (c == '.' || c == ',') c = DecimalSeparator;
-  return TryStrToFloat(String(local), value) && std::fabs(value) <= FLT_MAX;
+  if (!TryStrToFloat(String(local), value)) return false;
+  for (char& c : local)
+    if (c == DecimalSeparator) c = '.';
+  const float rounded = std::strtof(local.c_str(), nullptr);
+  value = rounded;
+  return std::isfinite(rounded);
 }
 
 float TSettingsFile::Float(const String& section, const String& key, float defaultValue) {

@@ -16,7 +16,8 @@ inline constexpr const char* kSpecial = "Special_Function";
 // Fan n's (1..3) table section: "Temperature1_Mode" .. "Temperature3_Mode".
 String FanTableSection(int fan);
 
-// A decimal number with '.', ',' or the locale's separator, as the settings file's Float reads it.
+// A decimal number with '.', ',' or the locale's separator, as the settings file's Float reads it:
+// true when it rounds to a finite float, which `value` then holds.
 bool TryReadDecimal(const String& text, double& value);
 
 // The program folder with a trailing backslash, and ExeDir + "Velmora.ini".

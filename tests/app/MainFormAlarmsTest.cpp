@@ -222,6 +222,29 @@ TEST_F(AlarmsTest, AFailedSoundRestsUntilTheNextAlarm) {
   EXPECT_EQ(1, stops);
 }
 
+// Switching the sound off and on again, during the same alarm, asks the device again.
+TEST_F(AlarmsTest, AFailedSoundIsTriedAgainWhenBeepAlarmIsSwitchedBackOn) {
+  MainForm->BeepAlarm->SetChecked(true);
+  VoltAlarm[0] = true;
+  MainForm->EvaluateAlarms(3);
+  failSound = true;
+  MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+  failSound = false;
+  MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+  EXPECT_EQ(1, plays);
+  MainForm->BeepAlarm->SetChecked(false);
+  EXPECT_EQ(0, stops);  // still resting
+  MainForm->BeepAlarm->SetChecked(true);
+  EXPECT_EQ(1, BeepAlarmOn);
+  MainForm->EvaluateAlarms(3);
+  for (int tick = 0; tick < 2; ++tick) MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+  EXPECT_EQ(3, plays);
+  EXPECT_TRUE(Boxes().empty());
+  VoltAlarm[0] = false;
+  MainForm->EvaluateAlarms(3);
+  EXPECT_EQ(1, stops);
+}
+
 TEST_F(AlarmsTest, ClearingBeepAlarmStopsTheSoundButKeepsTheSpeakerBlinking) {
   MainForm->BeepAlarm->SetChecked(true);
   PcBeepAlarmOn = 1;

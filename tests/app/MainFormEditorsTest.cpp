@@ -1,7 +1,9 @@
 // The in-place editors: fan tables and temperature maxima on page 3, voltage limits on page 2.
 // Double-clicks fire the labels' bound events; keys reach the edit boxes as WM_CHAR, so the
 // window's own dispatch (and its exception display) handles them.
+#include <cfloat>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -628,16 +630,23 @@ TEST_F(EditorsTest, VoltageLimitsAcceptEitherDecimalMarkUnderEitherLocale) {
     }
 }
 
-// A limit the reader would take as its default (past a float's range) is refused, not stored.
+// A limit the reader would take as its default (past a float's range) is refused, not stored;
+// one that rounds to the largest float is stored.
 TEST_F(EditorsTest, VoltageLimitPastAFloatsRangeIsRefused) {
   ShowPage(1);
-  WriteIni("[Voltage_Limit]\nVCC3_Max=3.6\n");
-  MainForm->LoadVoltageSettings();
-  DblClick(MainForm->ThrVCC3MaxLabel);
-  Type(MainForm->ThrVCC3MaxEdit, "1e39", kEnter);
-  EXPECT_EQ(std::vector<std::string>{"Invalid value!!"}, Boxes());
-  EXPECT_TRUE(MainForm->ThrVCC3MaxEdit->Visible());
-  EXPECT_EQ("3.6", Setting("Voltage_Limit", "VCC3_Max"));
+  for (const char* text : {"1e39", "3.4028236e38", "3.4028235e38"}) {
+    SCOPED_TRACE(text);
+    const bool fits = strcmp(text, "3.4028235e38") == 0;
+    ResetState();
+    WriteIni("[Voltage_Limit]\nVCC3_Max=3.6\n");
+    MainForm->LoadVoltageSettings();
+    DblClick(MainForm->ThrVCC3MaxLabel);
+    Type(MainForm->ThrVCC3MaxEdit, text, kEnter);
+    EXPECT_EQ(fits ? std::vector<std::string>{} : std::vector<std::string>{"Invalid value!!"}, Boxes());
+    EXPECT_EQ(!fits, MainForm->ThrVCC3MaxEdit->Visible());
+    EXPECT_EQ(fits ? text : "3.6", Setting("Voltage_Limit", "VCC3_Max"));
+    EXPECT_FLOAT_EQ(fits ? FLT_MAX : 3.6f, DefaultSetting.Voltage[0].Max);
+  }
 }
 
 // Pictures for a person to look at (beside this program): each page with an editor open after a

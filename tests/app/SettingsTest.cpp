@@ -2,6 +2,7 @@
 // wrap-around arithmetic used on values from the file.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -87,6 +88,16 @@ TEST_F(SettingsTest, ReadingRules) {
       {"float just past a float's range", "K=1e39", Style::Float, "9.99", nullptr, "9.99"},
       {"float near the bottom of a float's range", "K=-3.4e38", Style::Float, "1", nullptr, "-3.4e+38"},
       {"the largest float", "K=3.4028234e38", Style::Float, "1", nullptr, "3.40282e+38"},
+      {"the largest float as printed with nine digits", "K=3.4028235e38", Style::Float, "1", nullptr, "3.40282e+38"},
+      {"the largest float as the program writes it", "K=3.40282346638529E38", Style::Float, "1", nullptr, "3.40282e+38"},
+      {"the smallest float", "K=-3.4028235e38", Style::Float, "1", nullptr, "-3.40282e+38"},
+      {"float that rounds past the largest", "K=3.4028236e38", Style::Float, "1", nullptr, "1"},
+      // 3.40282356779733661637539395458142568448e38 lies halfway between the largest float and
+      // the first value past it, and rounds past it; one less rounds to the largest float.
+      {"float just below halfway past the largest", "K=3.40282356779733661637539395458142568447e38", Style::Float, "1",
+       nullptr, "3.40282e+38"},
+      {"float halfway past the largest", "K=3.40282356779733661637539395458142568448e38", Style::Float, "1", nullptr,
+       "1"},
       {"float written as infinity", "K=inf", Style::Float, "2", nullptr, "2"},
       {"float written as not a number", "K=nan", Style::Float, "2", nullptr, "2"},
   };
@@ -125,6 +136,18 @@ TEST_F(SettingsTest, FloatsReadBackWhicheverMarkWroteThemUnderEitherLocale) {
     EXPECT_FLOAT_EQ(-0.5f, ini.Float("S", "Negative", 9.99f));
     EXPECT_FLOAT_EQ(9.99f, ini.Float("S", "Word", 9.99f));
   }
+}
+
+// The program's own text for the largest floats reads back as the same floats.
+TEST_F(SettingsTest, TheLargestFloatsReadBackFromTheProgramsOwnText) {
+  for (char separator : {'.', ','})
+    for (float v : {FLT_MAX, -FLT_MAX}) {
+      SCOPED_TRACE(testing::Message() << separator << " " << v);
+      DecimalSeparator = separator;
+      TSettingsFile ini;
+      ini.WriteText("S", "K", FloatToStr(v));
+      EXPECT_EQ(v, ini.Float("S", "K", 1.0f));
+    }
 }
 
 // What a limit editor stores is the shown text; it must read back as the value it showed.

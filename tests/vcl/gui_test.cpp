@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <vector>
@@ -587,7 +588,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"FramesHuge", [](clip::Bytes b) { return clip::WithFrames(b, 0x40000001); }, false},
         ClipCase{"FramesZero", [](clip::Bytes b) { return clip::WithFrames(b, 0); }, false},
         ClipCase{"FramesOneMoreThanTheMovieHolds", [](clip::Bytes b) { return clip::WithFrames(b, 4); }, false},
-        ClipCase{"MainBufferPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "avih", 28, 0xFFFFFFF0); }, false},
+        // The control sizes its buffer from the stream header, not from the main one.
+        ClipCase{"MainBufferPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "avih", 28, 0xFFFFFFF0); }, true},
         ClipCase{"StreamLengthPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "strh", 32, 0x40000001); }, false},
         ClipCase{"StreamBufferPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "strh", 36, 0x7FFFFFFF); }, false},
         ClipCase{"FormatChunkPastTheEnd", [](clip::Bytes b) { return clip::WithField(b, "strf", -4, 0x7FFFFFF0); }, false},
@@ -601,6 +603,151 @@ INSTANTIATE_TEST_SUITE_P(
                    return b;
                  },
                  false}),
+    [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+
+// ---- Clips laid out as encoders write them: three 8 x 8 frames of 24 bits
+
+namespace shaped {
+
+using clip::Bytes;
+
+const uint32_t kFrameBytes = 8 * 8 * 3;
+
+Bytes Cat(std::initializer_list<Bytes> parts) {
+  Bytes b;
+  for (const Bytes& p : parts) b.insert(b.end(), p.begin(), p.end());
+  return b;
+}
+
+Bytes U32s(std::initializer_list<uint32_t> values) {
+  Bytes b;
+  for (uint32_t v : values)
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+  return b;
+}
+
+Bytes Id(const char* id) { return Bytes(id, id + 4); }
+
+Bytes Chunk(const char* id, const Bytes& body) {
+  Bytes b = Cat({Id(id), U32s({static_cast<uint32_t>(body.size())}), body});
+  if (body.size() % 2) b.push_back(0);
+  return b;
+}
+
+Bytes List(const char* type, const Bytes& body) { return Chunk("LIST", Cat({Id(type), body})); }
+
+Bytes Junk(size_t size) { return Chunk("JUNK", Bytes(size, 0)); }
+
+// The stream's header and picture; `width` 0x10000 makes a picture no clip may have.
+Bytes Strh(uint32_t buffer = kFrameBytes) {
+  return Chunk("strh", Cat({Id("vids"), Id("DIB "), U32s({0, 0, 0, 1, 5, 0, 3, buffer, 0xFFFFFFFF, 0}),
+                            U32s({0, 8 | 8 << 16})}));
+}
+Bytes Strf(uint32_t width = 8) { return Chunk("strf", U32s({40, width, 8, 1 | 24 << 16, 0, kFrameBytes, 0, 0, 0, 0})); }
+
+Bytes Frame(int f, const char* id = "00db") {
+  Bytes pixels;
+  for (int p = 0; p < 64; ++p)
+    for (int c : {40 * f, 200, 255 - 60 * f}) pixels.push_back(static_cast<char>(c));
+  return Chunk(id, pixels);
+}
+
+enum class Index { None, Relative, Absolute, FirstRelativeThenAbsolute };
+
+struct Layout {
+  uint32_t mainBuffer = kFrameBytes;
+  Bytes strl = Cat({Strh(), Strf()});
+  Bytes beforeHeaders;  // top-level chunks before the header list
+  Bytes beforeMovie;    // between the header list and the movie list
+  std::vector<Bytes> movie = {Frame(0), Frame(1), Frame(2)};
+  Index index = Index::Relative;
+  uint32_t firstOffsetShift = 0;  // taken off the first entry's offset
+};
+
+// The file, with an index entry for every chunk of the movie list but JUNK.
+Bytes Build(const Layout& l) {
+  Bytes avih = Chunk("avih", U32s({200000, 0, 0, 0x10, 3, 0, 1, l.mainBuffer, 8, 8, 0, 0, 0, 0}));
+  Bytes head = Cat({Id("RIFF"), U32s({0}), Id("AVI "), l.beforeHeaders, List("hdrl", Cat({avih, List("strl", l.strl)})),
+                    l.beforeMovie});
+  const uint32_t moviType = static_cast<uint32_t>(head.size() + 8);
+  Bytes movie, index;
+  for (const Bytes& c : l.movie) {
+    const uint32_t at = moviType + 4 + static_cast<uint32_t>(movie.size());
+    if (memcmp(c.data(), "JUNK", 4) != 0 && l.index != Index::None) {
+      const bool first = index.empty();
+      const bool relative = l.index == Index::Relative || (l.index == Index::FirstRelativeThenAbsolute && first);
+      const uint32_t offset = (relative ? at - moviType : at) - (first ? l.firstOffsetShift : 0);
+      index = Cat({index, Bytes(c.begin(), c.begin() + 4), U32s({0x10, offset, static_cast<uint32_t>(c.size() - 8)})});
+    }
+    movie = Cat({movie, c});
+  }
+  Bytes b = Cat({head, List("movi", movie), l.index == Index::None ? Bytes() : Chunk("idx1", index)});
+  clip::Set32(b, 4, static_cast<uint32_t>(b.size() - 8));
+  return b;
+}
+
+}  // namespace shaped
+
+ClipCase Shaped(const char* name, std::function<void(shaped::Layout&)> shape, bool plays) {
+  return ClipCase{name,
+                  [shape](clip::Bytes) {
+                    shaped::Layout l;
+                    shape(l);
+                    return shaped::Build(l);
+                  },
+                  plays};
+}
+
+using shaped::Layout;
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ClipTest,
+    ::testing::Values(
+        Shaped("Plain", [](Layout&) {}, true),
+        // A 1 MB buffer in the main header, an info list and an index reserve padded with JUNK.
+        Shaped("MegabyteMainBufferAndJunkPadding",
+               [](Layout& l) {
+                 l.mainBuffer = 1 << 20;
+                 l.strl = shaped::Cat({l.strl, shaped::Junk(248)});
+                 l.beforeMovie = shaped::Cat({shaped::List("INFO", shaped::Chunk("ISFT", clip::Bytes(14, 'x'))),
+                                              shaped::Junk(1016)});
+                 l.movie = {shaped::Frame(0, "00dc"), shaped::Frame(1, "00dc"), shaped::Frame(2, "00dc")};
+               },
+               true),
+        Shaped("AbsoluteIndex", [](Layout& l) { l.index = shaped::Index::Absolute; }, true),
+        Shaped("NoIndex", [](Layout& l) { l.index = shaped::Index::None; }, true),
+        // Frames padded to a sector boundary, and a repeated frame written as an empty chunk.
+        Shaped("JunkBetweenFrames",
+               [](Layout& l) {
+                 l.movie = {shaped::Frame(0), shaped::Junk(7), shaped::Frame(1), shaped::Junk(300), shaped::Frame(2)};
+               },
+               true),
+        Shaped("RepeatedFrame", [](Layout& l) { l.movie[1] = shaped::Chunk("00db", {}); }, true),
+        Shaped("JunkFillsTheFramesTheControlTakes",  // its buffer then holds no picture
+               [](Layout& l) {
+                 l.strl = shaped::Cat({shaped::Strh(0), shaped::Strf()});
+                 l.movie.insert(l.movie.begin(), {shaped::Junk(4), shaped::Junk(4), shaped::Junk(4)});
+               },
+               false),
+        Shaped("IndexFirstRelativeThenAbsolute", [](Layout& l) { l.index = shaped::Index::FirstRelativeThenAbsolute; },
+               false),
+        Shaped("IndexOffsetOnTheMovieListType", [](Layout& l) { l.firstOffsetShift = 4; }, false),
+        // The control looks for the movie list after the headers, and the picture after the
+        // stream's header: only those count.
+        Shaped("UnsoundMovieListBeforeTheHeaders",
+               [](Layout& l) { l.beforeHeaders = shaped::List("movi", shaped::Chunk("00db", clip::Bytes(4, 0))); }, true),
+        Shaped("UnsoundMovieListAfterTheHeaders",
+               [](Layout& l) {
+                 l.beforeHeaders = shaped::List("movi", shaped::Cat({shaped::Frame(0), shaped::Frame(1), shaped::Frame(2)}));
+                 l.movie = {shaped::Chunk("00db", clip::Bytes(4, 0)), shaped::Chunk("00db", clip::Bytes(4, 0)),
+                            shaped::Chunk("00db", clip::Bytes(4, 0))};
+                 l.index = shaped::Index::None;
+               },
+               false),
+        Shaped("UnsoundPictureBeforeTheStreamHeader",
+               [](Layout& l) { l.strl = shaped::Cat({shaped::Strf(0x10000), shaped::Strh(), shaped::Strf()}); }, true),
+        Shaped("UnsoundPictureAfterTheStreamHeader",
+               [](Layout& l) { l.strl = shaped::Cat({shaped::Strf(), shaped::Strh(), shaped::Strf(0x10000)}); }, false)),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
 
 // A hidden child gets its window only when it is shown or its handle is asked for.

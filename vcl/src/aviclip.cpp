@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -89,71 +90,83 @@ bool SoundFormat(const Clip& clip, const Chunk& strf, uint64_t& frameBytes) {
   return true;
 }
 
+// A chunk the control looks for: a list by its type, any other chunk by its id.
+struct Wanted {
+  const char* id;
+  bool list;
+};
+
+// The chunks between `from` and `to` the control finds when it looks for each of `wanted` in
+// turn, each after the one before; how many were found, or -1 when any chunk there runs past `to`.
+template <size_t N>
+int FindInOrder(const Clip& clip, size_t from, size_t to, const Wanted (&wanted)[N], Chunk (&found)[N]) {
+  size_t n = 0;
+  bool whole = clip.Chunks(from, to, [&](const Chunk& c) {
+    if (n < N && (wanted[n].list ? clip.IsList(c, wanted[n].id) : clip.Is(c.at, wanted[n].id))) found[n++] = c;
+    return true;
+  });
+  return whole ? static_cast<int>(n) : -1;
+}
+
 int CheckClip(const Clip& clip) {
   const size_t fileSize = clip.Size();
   if (!clip.Is(0, "RIFF") || !clip.Is(8, "AVI ")) return 0;
   const uint64_t riffEnd = 8ULL + clip.U32(4);
   if (riffEnd > fileSize) return 0;
 
-  Chunk hdrl{}, movi{}, idx1{};
-  bool haveHdrl = false, haveMovi = false, haveIdx1 = false;
-  if (!clip.Chunks(12, static_cast<size_t>(riffEnd), [&](const Chunk& c) {
-        if (!haveHdrl && clip.IsList(c, "hdrl")) haveHdrl = true, hdrl = c;
-        else if (!haveMovi && clip.IsList(c, "movi")) haveMovi = true, movi = c;
-        else if (!haveIdx1 && clip.Is(c.at, "idx1")) haveIdx1 = true, idx1 = c;
-        return true;
-      }))
-    return 0;
-  if (!haveHdrl || !haveMovi) return 0;
+  Chunk top[3]{};  // hdrl, movi, idx1
+  const int topFound =
+      FindInOrder(clip, 12, static_cast<size_t>(riffEnd), {{"hdrl", true}, {"movi", true}, {"idx1", false}}, top);
+  if (topFound < 2) return 0;
+  const Chunk &hdrl = top[0], &movi = top[1];
 
-  Chunk avih{}, strl{};
-  bool haveAvih = false, haveStrl = false;
-  if (!clip.Chunks(hdrl.Data() + 4, hdrl.End(), [&](const Chunk& c) {
-        if (!haveAvih && clip.Is(c.at, "avih")) haveAvih = true, avih = c;
-        else if (!haveStrl && clip.IsList(c, "strl")) haveStrl = true, strl = c;
-        return true;
-      }))
-    return 0;
-  if (!haveAvih || avih.size < kMainHeaderSize || !haveStrl) return 0;
+  Chunk header[2]{};  // avih, strl
+  if (FindInOrder(clip, hdrl.Data() + 4, hdrl.End(), {{"avih", false}, {"strl", true}}, header) != 2) return 0;
+  const Chunk &avih = header[0], &strl = header[1];
+  if (avih.size < kMainHeaderSize) return 0;
+  // The main header's suggested buffer goes unused: the control sizes its buffer from the stream's.
   const uint32_t frames = clip.U32(avih.Data() + 16);
-  const uint32_t mainBuffer = clip.U32(avih.Data() + 28);
   const uint32_t mainWidth = clip.U32(avih.Data() + 32), mainHeight = clip.U32(avih.Data() + 36);
-  if (frames < 1 || frames > kMaxFrames || mainBuffer > fileSize) return 0;
+  if (frames < 1 || frames > kMaxFrames) return 0;
   if (mainWidth > static_cast<uint32_t>(kMaxSide) || mainHeight > static_cast<uint32_t>(kMaxSide)) return 0;
 
-  Chunk strh{}, strf{};
-  bool haveStrh = false, haveStrf = false;
-  if (!clip.Chunks(strl.Data() + 4, strl.End(), [&](const Chunk& c) {
-        if (!haveStrh && clip.Is(c.at, "strh")) haveStrh = true, strh = c;
-        else if (!haveStrf && clip.Is(c.at, "strf")) haveStrf = true, strf = c;
-        return true;
-      }))
-    return 0;
-  if (!haveStrh || strh.size < kStreamHeaderSize || !clip.Is(strh.Data(), "vids") || !haveStrf) return 0;
+  Chunk stream[2]{};  // strh, strf
+  if (FindInOrder(clip, strl.Data() + 4, strl.End(), {{"strh", false}, {"strf", false}}, stream) != 2) return 0;
+  const Chunk &strh = stream[0], &strf = stream[1];
+  if (strh.size < kStreamHeaderSize || !clip.Is(strh.Data(), "vids")) return 0;
   const uint32_t streamLength = clip.U32(strh.Data() + 32), streamBuffer = clip.U32(strh.Data() + 36);
   if (streamBuffer > fileSize) return 0;
   uint64_t frameBytes = 0;
   if (!SoundFormat(clip, strf, frameBytes)) return 0;
 
-  // The control takes the first `frames` chunks of the movie list as the frames.
-  uint32_t chunks = 0;
+  // The control takes the first `frames` chunks of the movie list as the frames, and makes its
+  // buffer as large as the largest of them or the stream's suggestion. Players skip JUNK there,
+  // and a chunk of no length repeats the frame before it.
+  uint32_t taken = 0, pictures = 0;
+  uint64_t buffer = streamBuffer;
   if (!clip.Chunks(movi.Data() + 4, movi.End(), [&](const Chunk& c) {
-        if (chunks < frames && c.size < frameBytes) return false;  // an uncompressed frame cut short
-        ++chunks;
+        if (taken < frames) ++taken, buffer = std::max<uint64_t>(buffer, c.size);
+        if (clip.Is(c.at, "JUNK")) return true;
+        if (pictures < frames && c.size != 0 && c.size < frameBytes) return false;  // an uncompressed frame cut short
+        ++pictures;
         return true;
       }))
     return 0;
-  if (chunks < frames || streamLength > chunks) return 0;
+  if (pictures < frames || streamLength > pictures || buffer < frameBytes) return 0;
 
-  // Index offsets count from the movie list's type id, or from the file's start.
-  if (haveIdx1) {
+  // Index offsets count from the movie list's type id, or from the file's start: one of the two
+  // for the whole index. Either way an entry lies past that id, inside the movie list.
+  if (topFound == 3) {
+    const Chunk& idx1 = top[2];
     const uint64_t moviType = movi.Data(), moviEnd = movi.End();
-    for (size_t e = idx1.Data(); e + kIndexEntrySize <= idx1.End(); e += kIndexEntrySize) {
-      const uint64_t offset = clip.U32(e + 8), size = clip.U32(e + 12);
-      const bool relative = moviType + offset + 8 + size <= moviEnd;
-      const bool absolute = offset >= moviType + 4 && offset + 8 + size <= moviEnd;
-      if (!relative && !absolute) return 0;
-    }
+    auto wholeIndexFits = [&](uint64_t base) {
+      for (size_t e = idx1.Data(); e + kIndexEntrySize <= idx1.End(); e += kIndexEntrySize) {
+        const uint64_t at = base + clip.U32(e + 8), size = clip.U32(e + 12);
+        if (at < moviType + 4 || at + 8 + size > moviEnd) return false;
+      }
+      return true;
+    };
+    if (!wholeIndexFits(moviType) && !wholeIndexFits(0)) return 0;
   }
   return static_cast<int>(frames);
 }
