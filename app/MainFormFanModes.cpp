@@ -118,6 +118,8 @@ void TMainForm::RecalcFanSpeedPercentages() {
       ini.WriteInt(section, Format("FanSpeedPercentage%d", j + 1), fanunits::RpmToPercent(f.CurveRpm[j], max));
     for (int j = 1; j < 5; ++j) f.CurvePercent[j] = ini.Int(section, Format("FanSpeedPercentage%d", j + 1), 0);
   }
+  // The editor reads the labels as the held table: they show the new percentages.
+  ShowFanSpeedLabels();
 }
 
 void TMainForm::ReloadFanLayout() {

@@ -204,8 +204,16 @@ void TMainForm::LoadFanSettings() {
     }
 
     (this->*c.Name)->SetCaption(fan.Name);
+  }
+  ShowFanSpeedLabels();
+}
+
+// The page-3 speed labels show the held table in the display's unit.
+void TMainForm::ShowFanSpeedLabels() {
+  for (int n = 0; n < 3; ++n) {
+    const _FAN_SPEED& fan = DefaultFan(n);
     for (int i = 0; i < 5; ++i) {
-      TLabel* label = this->*c.Section[i].Value;
+      TLabel* label = this->*kFanControls[n].Section[i].Value;
       if (NowSetting.FanDisplayPercent == 0) label->SetCaption(FormatNumber(4, fan.CurveRpm[i]));
       else if (NowSetting.FanDisplayPercent == 1) label->SetCaption(FormatNumber(3, fan.CurvePercent[i]));
     }

@@ -470,6 +470,7 @@ public:
     void LoadTemperatureSettings();
     void LoadVoltageSettings();
     void LoadFanSettings();
+    void ShowFanSpeedLabels();
     void LoadGeneralSettings();
     void LoadFanTempThresholds();
 

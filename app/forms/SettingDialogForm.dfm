@@ -333,7 +333,6 @@ object SettingDialogForm: TSettingDialogForm
             Width = 60
             Height = 124
             Alignment = taRightJustify
-            AutoSize = False
             Caption = '0'
             Font.Color = clRed
             Font.Height = -108

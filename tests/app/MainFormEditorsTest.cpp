@@ -412,6 +412,52 @@ TEST_F(EditorsTest, PercentShownRpmTableTakesTheTypedPercentThroughTheMaximum) {
   }
 }
 
+// As at start: the labels are filled, then Smart recomputes the percentages from the RPM the
+// table holds. The labels show the recomputed percentages, so an edit of one section leaves the
+// others' RPM as they were.
+TEST_F(EditorsTest, PercentShownRpmTableAfterSmartRecomputesEditsOnlyTheTypedSection) {
+  struct {
+    TLabel* label;
+    TEdit* edit;
+    const char* typed;
+    std::vector<std::string> rpm, percent;
+  } cases[] = {
+      {MainForm->Fan1SpeedSecondSectionValueLabel, MainForm->Fan1SpeedSecondSectionValueEdit, "88",
+       {"3000", "2640", "2000", "1500", "1000"}, {"100", "88", "66", "50", "33"}},
+      {MainForm->Fan1SpeedFivethSectionValueLabel, MainForm->Fan1SpeedFivethSectionValueEdit, "20",
+       {"3000", "2500", "2000", "1500", "600"}, {"100", "83", "66", "50", "20"}},
+  };
+  ShowPage(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label->Name().c_str());
+    ResetState();
+    PercentageFunction = 1;
+    NowSetting.FanDisplayPercent = 1;
+    MaxFanRpm[0] = 3000;
+    SmartFirstCall = false;
+    // No percentages stored: the loader shows its defaults 100, 90, 80, 70, 60.
+    WriteIni("[Temperature1_Mode]\nFanSpeedRPM1=3000\nFanSpeedRPM2=2500\nFanSpeedRPM3=2000\nFanSpeedRPM4=1500\n"
+             "FanSpeedRPM5=1000\n");
+    MainForm->LoadFanSettings();
+    MainForm->Smart->SetChecked(true);
+    MainForm->SmartClick(MainForm->Smart);
+    std::vector<std::string> shown;
+    for (const FanTableCell& cell : kFanControls[0].Section) shown.push_back((MainForm->*cell.Value)->Caption().str());
+    EXPECT_EQ((std::vector<std::string>{"100", " 83", " 66", " 50", " 33"}), shown);
+
+    DblClick(c.label);
+    Type(c.edit, c.typed, kEnter);
+    EXPECT_TRUE(Boxes().empty());
+    std::vector<std::string> rpm, percent;
+    for (int k = 1; k <= 5; ++k) {
+      rpm.push_back(Setting("Temperature1_Mode", Format("FanSpeedRPM%d", k)));
+      percent.push_back(Setting("Temperature1_Mode", Format("FanSpeedPercentage%d", k)));
+    }
+    EXPECT_EQ(c.rpm, rpm);
+    EXPECT_EQ(c.percent, percent);
+  }
+}
+
 // With Smart checked a commit sends the tables of fan 1 and of the enabled fans; a refused entry
 // and an unchecked box send nothing.
 TEST_F(EditorsTest, SmartCommitsUploadFanOneAndTheEnabledFans) {

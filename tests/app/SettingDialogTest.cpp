@@ -316,6 +316,37 @@ TEST_F(SettingDialogTest, ShowsUnderTheMainWindowInItsOwnShape) {
   d->Hide();
 }
 
+// The big percentage the poll writes shows whole, its right edge beside the "%", at every width.
+// 71 and 100 are saved for a person to look at.
+TEST_F(SettingDialogTest, BigPercentageShowsWholeBesideItsSign) {
+  TLabel* big = d->FanSpeedPercentageLabel;
+  const int right = d->PercentLabel->Left() - 1;
+  MainForm->SetBounds(0, 0, MainForm->Width(), MainForm->Height());
+  d->ControlPanelNotebook->SetPageIndex(1);
+  d->Show();
+  for (const char* rpm : {"   0", "2130", "3000"}) {  // of 3000: 0, 71, 100 percent
+    SCOPED_TRACE(rpm);
+    MainForm->NowFan1TempSpeedLabel->SetCaption(rpm);
+    MainForm->ShowDialogFanPercent();
+    const String text = big->Caption();
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, big->Font()->Handle());
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc, text.c_str(), text.Length(), &extent);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    EXPECT_GE(big->Width(), extent.cx);
+    EXPECT_EQ(right, big->Left() + big->Width());
+    EXPECT_GE(big->Left(), d->Bevel1->Left());
+    if (text != "  0") {
+      Pump(300);
+      CaptureWindow(GetDesktopWindow(), "SettingDialogPercentage" + text.Trim().str() + ".bmp");
+    }
+  }
+  d->Hide();
+  d->ControlPanelNotebook->SetPageIndex(0);
+}
+
 // Page 3 in BIOS-function mode after a switch to the user table.
 TEST_F(SettingDialogTest, PageThreeInBiosFunctionMode) {
   UseLibrary();

@@ -315,7 +315,19 @@ TEST_F(ProgramE2e, FansAnswerSmartAndTheSettingDialog) {
   MainForm->Smart->SetChecked(true);
   EXPECT_TRUE(PumpUntil([] { return Fan1Rpm() < 2400; }, 8000)) << Fan1Rpm();
 
+  // On its table the fan reads back as temperature mode: the dialog shows the percentage the
+  // main window shows. Saved for a person to look at.
   TSettingDialogForm* d = SettingDialogForm;
+  d->FanNumberRadioGroup->SetItemIndex(0);
+  MainForm->SetBounds(0, 0, MainForm->Width(), MainForm->Height());
+  d->Show();
+  Pump(2500);
+  EXPECT_EQ(1, d->ControlPanelNotebook->PageIndex());
+  const String figure = (MainForm->*kFanControls[0].Speed)->Caption();
+  EXPECT_EQ(figure.Trim(), d->FanSpeedPercentageLabel->Caption().Trim());
+  CaptureWindow(GetDesktopWindow(), "ProgramE2e_SettingDialogPercentage.bmp");
+  d->Hide();
+
   d->FanNumberRadioGroup->SetItemIndex(0);
   d->VelmoraModeRadioGroup->SetItemIndex(0);
   d->SettingDeviceModeSettingBitBtnClick(d->SettingDeviceModeSettingBitBtn);
