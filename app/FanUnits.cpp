@@ -32,7 +32,7 @@ int CountToRpm(int count) {
   return count == 0 ? 0 : std::min(1500000 / count, kMaxRpm);
 }
 
-int MaxCountToRpm(int count) { return ClampCount(count) == kNoFanCount ? 0 : CountToRpm(count); }
+int MaxCountToRpm(int count) { return count == kNoFanCount || !IsFullSpeedCount(count) ? 0 : CountToRpm(count); }
 
 int PercentToRpm(int percent, int maxRpm) { return ClampPercent(percent) * std::clamp(maxRpm, 0, kMaxRpm) / 100; }
 

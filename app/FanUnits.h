@@ -34,7 +34,11 @@ int PercentToChip(int percent, bool dutyUnit);
 
 // Fan count to RPM: 1500000 / count, capped at 9999; 0 for a count of 0.
 int CountToRpm(int count);
-// A full-speed count as calibration reports it: also 0 RPM for the no-fan mark 1023.
+// Whether a stored full-speed count is one a calibration reports: 1..1499, the no-fan mark
+// among them. Any other value was never measured, and the chip gets 0 for it.
+constexpr bool IsFullSpeedCount(int count) { return count >= 1 && count < 1500; }
+// A full-speed count as calibration reports it: 0 RPM for the no-fan mark 1023 and for a count
+// never measured.
 int MaxCountToRpm(int count);
 
 // Percent of a maximum: maxRpm * percent / 100. Back: rpm / (maxRpm / 100), the fan table's own

@@ -133,19 +133,22 @@ void TMainForm::EvaluateAlarms(int kind) {
   UpdateSystemMessage(kind >= 241 && kind <= 243 ? 4 : kind);
 }
 
-// Stops the speaker when asked or when the last blink left it sounding.
+// Stops the speaker when asked or when the last blink left it sounding. A stop not answered
+// with 1 may have left it sounding: the flag stays, so the next tick tries again.
 void TMainForm::SilenceSpeaker(bool stop) {
-  if (stop || PcBeepToggle) LibCall(lib::StopBeep);
-  PcBeepToggle = false;
+  if (stop || PcBeepToggle) PcBeepToggle = LibCall(lib::StopBeep) != 1;
 }
 
 void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {
   // The speaker switch alone keeps the eyes and the speaker going, without the sound.
   if (BeepAlarmOn) Sound(AlarmSound::Play);
   if (PCBeep->Checked() && LibHandle) {
-    if (PcBeepToggle) LibCall(lib::StopBeep);
-    else LibCall(lib::StartBeep);
-    PcBeepToggle = !PcBeepToggle;
+    if (PcBeepToggle) {
+      PcBeepToggle = LibCall(lib::StopBeep) != 1;
+    } else {
+      LibCall(lib::StartBeep);
+      PcBeepToggle = true;
+    }
   }
   LeftRedEyeImage->SetVisible(!LeftRedEyeImage->Visible());
   RightRedEyeImage->SetVisible(!RightRedEyeImage->Visible());

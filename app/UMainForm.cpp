@@ -785,11 +785,12 @@ void TMainForm::CalibrateFans(TSettingsFile& ini) {
 }
 
 // Gives the chip back the full-speed counts of the last calibration (0 when never measured,
-// which the library keeps as "no fan").
+// which the library keeps as "no fan"). A stored value no calibration reports counts as never
+// measured: as a target count it would hold the fan still at "full speed".
 void TMainForm::RestoreFanMaxCounts(TSettingsFile& ini) {
   for (int fan = 1; fan <= 3; ++fan) {
-    uint16_t count = static_cast<uint16_t>(ini.Int(FanTableSection(fan), "MaxFanSpeedValue", 0));
-    LibCall(lib::SetLPCMaxFanSpeed, fan, static_cast<int>(count));
+    const int stored = ini.Int(FanTableSection(fan), "MaxFanSpeedValue", 0);
+    LibCall(lib::SetLPCMaxFanSpeed, fan, fanunits::IsFullSpeedCount(stored) ? stored : 0);
   }
 }
 
@@ -904,7 +905,7 @@ void TMainForm::FormShow(TObject* /*Sender*/) {
 // Releasing the library stops and deletes the driver service.
 void TMainForm::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
   if (!LibHandle) return;
-  LibCall(lib::StopBeep);
+  SilenceSpeaker(true);
   if (BiosMode == 0)
     for (int fan = 1; fan <= 3; ++fan) LibCall(lib::DisableStopRPMModeCount, fan);
   ReleaseVelmoraLibrary();

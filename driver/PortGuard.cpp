@@ -32,7 +32,7 @@ bool OneOf(uint8_t value, const uint8_t (&list)[N]) {
 }  // namespace
 
 void PortGuard::Reset() {
-  for (ConfigPair& p : pairs_) p = ConfigPair{0, false, 0, false, 0, false, 0};
+  for (ConfigPair& p : pairs_) p = ConfigPair{0, false, 0, false, 0, false, 0, false, 0, false};
   learned_ = false;
   hwmIndexPort_ = 0;
   speakerSeen_ = false;
@@ -57,7 +57,7 @@ bool PortGuard::AllowsConfigWrite(const ConfigPair& pair, bool dataPort, uint8_t
   if (!dataPort) {
     return value == superio::kEnterKey || value == superio::kExitKey || OneOf(value, kLibraryRegisters);
   }
-  const bool variantDevice = pair.deviceKnown && pair.device == superio::kVariantDevice;
+  const bool variantDevice = pair.variantChip && pair.deviceKnown && pair.device == superio::kVariantDevice;
   switch (pair.index) {
     case superio::kLogicalDevice:
       return true;
@@ -98,10 +98,13 @@ void PortGuard::Observe(uint16_t port, bool write, uint8_t value) {
       if (pair->enterCount >= 2) {
         pair->open = true;
         pair->enterCount = 0;
+        pair->haveIdHigh = false;
+        pair->variantChip = false;
       }
     } else if (value == superio::kExitKey) {
       pair->open = false;
       pair->haveHigh = false;
+      pair->variantChip = false;
     }
     return;
   }
@@ -117,6 +120,13 @@ void PortGuard::Observe(uint16_t port, bool write, uint8_t value) {
     return;
   }
   if (!pair->open) return;
+  if (pair->index == superio::kChipIdHigh) {
+    pair->idHigh = value;
+    pair->haveIdHigh = true;
+  } else if (pair->index == superio::kChipIdLow && pair->haveIdHigh) {
+    pair->haveIdHigh = false;
+    pair->variantChip = ((pair->idHigh << 8) | value) == superio::kVariantChipId;
+  }
   if (pair->index == superio::kBaseHigh) {
     pair->baseHigh = value;
     pair->haveHigh = true;

@@ -4,9 +4,10 @@
 // Configuration space: only the writes the library makes pass, everything else is refused as a
 // port outside the window is. On the index port, the enter and exit keys and the numbers of the
 // registers the library reads or writes; on the data port, the logical-device select, and chip
-// 0x1210's variant mode and unlock bytes while its variant device is selected. Device enables
-// (0x30), the other base pairs (0x62), the global registers (0x22 and up) and another vendor's
-// keys never reach the chip. The guard learns the selected register and device from the writes it
+// 0x1210's variant mode and unlock bytes while its variant device is selected, once that chip ID
+// has been read at the pair since its enter keys (on other chips those registers are not ours to
+// write). Device enables (0x30), the other base pairs (0x62), the global registers (0x22 and up)
+// and another vendor's keys never reach the chip. The guard learns the selected register and device from the writes it
 // serves; one it has not seen is no register it allows.
 //
 // The hardware monitor's pair is learned from the chip's own configuration space, by watching
@@ -46,6 +47,9 @@ class PortGuard {
     uint8_t baseHigh;
     bool deviceKnown;  // a device select was served in configuration mode since the start
     uint8_t device;
+    bool haveIdHigh;  // 0x20 read since the enter keys
+    uint8_t idHigh;
+    bool variantChip;  // chip ID 0x1210 read since the enter keys
   };
   ConfigPair* PairOf(uint16_t port);
   const ConfigPair* PairOf(uint16_t port) const;

@@ -2,7 +2,9 @@
 // count and store them as the fans' full-speed counts, then put back the fan modes, the
 // expected values and the duty rate. Blocks its caller for five to six and a half seconds.
 // Any failed read in the averaging passes fails the whole call: a count is stored only when
-// every one of its readings arrived.
+// every one of its readings arrived. A failed call still puts back what it changed.
+#include <algorithm>
+
 #include "Exports.h"
 #include "Registers.h"
 
@@ -12,14 +14,13 @@ using hwlib::FanBlock;
 using hwlib::kChip1001;
 using hwlib::kNoFanMark;
 using hwlib::Pause;
+using hwlib::PutBackReg;
 using hwlib::ReadPair;
 using hwlib::ReadReg;
 using hwlib::WritePair;
 using hwlib::WriteReg;
 
 constexpr int kPasses = 5;
-// An average this slow (1000 RPM), or the stopped counter, means no usable fan.
-constexpr uint32_t kSlowestCount = 1500;
 constexpr uint8_t kAllFansMask = 0x07;
 constexpr uint8_t kManualDutyAll = 0x3F;   // fans 1 to 3 manual, duty unit
 constexpr uint8_t kManualCountAll = 0x2A;  // fans 1 to 3 manual, speed unit
@@ -44,9 +45,10 @@ struct Style {
   uint8_t way;      // mManualModeWay: duty unit (3) or speed unit (anything else)
 };
 
+// An average too slow (1000 RPM or slower, the stopped counter among them) means no usable fan.
 uint16_t AverageCount(uint32_t sum) {
   const uint32_t average = sum / kPasses;
-  return average >= kSlowestCount ? kNoFanMark : static_cast<uint16_t>(average);
+  return regmap::IsFullSpeedCount(average) ? static_cast<uint16_t>(average) : kNoFanMark;
 }
 
 bool InMask(uint32_t mask, int fan) { return mask & (1u << (fan - 1)); }
@@ -92,64 +94,111 @@ bool DriveUp(uint32_t mask, uint8_t way, uint8_t fanMode) {
   return true;
 }
 
-// Holds the ISA bus lock throughout, but lets go of it while it waits for the fans.
-int Calibrate(const Style& style, uint16_t* counts[kFanCount]) {
-  hwlib::BusHold hold;
+// What a calibration has changed so far, with the values it found there.
+struct Changes {
+  bool faultTime = false;
+  uint8_t faultTimeWas = 0;
+  bool dutyRate = false;
+  uint8_t dutyRateWas = 0;
+  bool fans = false;  // the fan-mode register and the expected values
+  uint8_t fanModeWas = 0;
+  uint16_t expectedWas[kFanCount] = {};
+};
+
+// After a failure: puts back what the calibration changed, in the order of its own return and
+// then the fault-time register, each write tried even when one before it failed. The fans
+// would otherwise stay at the calibration's full duty. The full-speed counts are not put back:
+// they were not read. On chip 0x1001 the duty rate was raised before it was saved; it stays
+// as the calibration leaves it.
+void PutBack(const Changes& c) {
+  if (!hwlib::BusHold::Retake()) return;
+  if (c.fans) {
+    PutBackReg(IOData.mFanSpeedMode, c.fanModeWas);
+    for (int fan = 1; fan <= kFanCount; ++fan) {
+      const FanRegisters& f = *FanBlock(fan);
+      PutBackReg(f.ExpectSPD_MSB, static_cast<uint8_t>(c.expectedWas[fan - 1] >> 8));
+      PutBackReg(f.ExpectSPD_LSB, static_cast<uint8_t>(c.expectedWas[fan - 1]));
+    }
+  }
+  if (c.dutyRate) PutBackReg(IOData.mFanDutyRate, c.dutyRateWas);
+  if (c.faultTime) PutBackReg(IOData.mFanFaultTime, c.faultTimeWas);
+}
+
+// The calibration proper; false at the first failed access, with `changes` telling what it had
+// changed by then.
+bool Measure(const Style& style, Changes& changes, uint16_t measured[kFanCount]) {
   const bool chip1001 = IOData.mIC_ID == kChip1001;
   uint8_t fanOneDuty = 0;
   if (chip1001) {
-    if (!ReadReg(kFanOneDuty1001, &fanOneDuty)) return 0;
+    if (!ReadReg(kFanOneDuty1001, &fanOneDuty)) return false;
     if (style.traced) DebugTrace("@@@@@@@@@@@@@@@ current duty %x ", fanOneDuty);
     if (fanOneDuty < kLowestDuty1001) fanOneDuty = kLowestDuty1001;
   }
   uint8_t faultTime;
-  if (!ReadReg(IOData.mFanFaultTime, &faultTime)) return 0;
+  if (!ReadReg(IOData.mFanFaultTime, &faultTime)) return false;
   if (style.traced) DebugTrace("@@@@@@@@@@@@@@@ 9F-1 %x ", faultTime);
+  changes.faultTime = true;
+  changes.faultTimeWas = faultTime;
   if (chip1001) {
-    if (!WriteReg(IOData.mFanFaultTime, kFaultTimeBit)) return 0;
+    if (!WriteReg(IOData.mFanFaultTime, kFaultTimeBit)) return false;
     Pause(kSettleMs);
-    if (!WriteReg(IOData.mFanDutyRate, kDutyRate1001)) return 0;
+    if (!WriteReg(IOData.mFanDutyRate, kDutyRate1001)) return false;
     Pause(kSettleMs);
   }
   // The fault-time bit stays cleared afterwards.
-  if (!WriteReg(IOData.mFanFaultTime, faultTime & ~kFaultTimeBit)) return 0;
+  if (!WriteReg(IOData.mFanFaultTime, faultTime & ~kFaultTimeBit)) return false;
   Pause(kSettleMs);
 
   uint8_t dutyRate, fanMode;
-  if (!ReadReg(IOData.mFanDutyRate, &dutyRate)) return 0;
+  if (!ReadReg(IOData.mFanDutyRate, &dutyRate)) return false;
+  changes.dutyRate = true;
+  changes.dutyRateWas = dutyRate;
   if (style.traced) Pause(kSettleMs);
-  if (!WriteReg(IOData.mFanDutyRate, 0xFF)) return 0;  // the fastest rate for every fan
-  if (!ReadReg(IOData.mFanSpeedMode, &fanMode)) return 0;
+  if (!WriteReg(IOData.mFanDutyRate, 0xFF)) return false;  // the fastest rate for every fan
+  if (!ReadReg(IOData.mFanSpeedMode, &fanMode)) return false;
   uint16_t expected[kFanCount];
   for (int fan = 1; fan <= kFanCount; ++fan) {
     const FanRegisters& f = *FanBlock(fan);
-    if (!ReadPair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, &expected[fan - 1])) return 0;
+    if (!ReadPair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, &expected[fan - 1])) return false;
   }
+  changes.fans = true;
+  changes.fanModeWas = fanMode;
+  std::copy(expected, expected + kFanCount, changes.expectedWas);
 
-  if (!DriveUp(style.mask, style.way, fanMode)) return 0;
+  if (!DriveUp(style.mask, style.way, fanMode)) return false;
   Pause(kSpinUpMs);
   uint32_t sums[kFanCount] = {};
-  if (!SumCounts(kAllFansMask, sums)) return 0;
+  if (!SumCounts(kAllFansMask, sums)) return false;
 
-  // The counts reach the caller only when the whole calibration succeeded.
-  uint16_t measured[kFanCount] = {};
   for (int fan = 1; fan <= kFanCount; ++fan) {
     if (!InMask(style.mask, fan)) continue;
     const FanRegisters& f = *FanBlock(fan);
     measured[fan - 1] = AverageCount(sums[fan - 1]);
-    if (!WritePair(f.FullSpeed_MSB, f.FullSpeed_LSB, measured[fan - 1])) return 0;
+    if (!WritePair(f.FullSpeed_MSB, f.FullSpeed_LSB, measured[fan - 1])) return false;
   }
 
   if (chip1001) {
-    if (!WriteReg(IOData.mFan[0].ExpectSPD_LSB, fanOneDuty)) return 0;
+    if (!WriteReg(IOData.mFan[0].ExpectSPD_LSB, fanOneDuty)) return false;
     Pause(kFanOneReturnMs);
   }
-  if (!WriteReg(IOData.mFanSpeedMode, fanMode)) return 0;
+  if (!WriteReg(IOData.mFanSpeedMode, fanMode)) return false;
   for (int fan = 1; fan <= kFanCount; ++fan) {
     const FanRegisters& f = *FanBlock(fan);
-    if (!WritePair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, expected[fan - 1])) return 0;
+    if (!WritePair(f.ExpectSPD_MSB, f.ExpectSPD_LSB, expected[fan - 1])) return false;
   }
-  if (!WriteReg(IOData.mFanDutyRate, dutyRate)) return 0;
+  return WriteReg(IOData.mFanDutyRate, dutyRate);
+}
+
+// Holds the ISA bus lock throughout, but lets go of it while it waits for the fans.
+int Calibrate(const Style& style, uint16_t* counts[kFanCount]) {
+  hwlib::BusHold hold;
+  Changes changes;
+  uint16_t measured[kFanCount] = {};
+  if (!Measure(style, changes, measured)) {
+    PutBack(changes);
+    return 0;
+  }
+  // The counts reach the caller only when the whole calibration succeeded.
   for (int fan = 1; fan <= kFanCount; ++fan) {
     if (InMask(style.mask, fan)) *counts[fan - 1] = measured[fan - 1];
   }

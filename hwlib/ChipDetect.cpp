@@ -71,7 +71,13 @@ bool ConfigWrite(uint32_t port, uint8_t reg, uint8_t value) {
 
 bool EnterConfig(uint32_t port) { return ConfigIndex(port, superio::kEnterKey) && ConfigIndex(port, superio::kEnterKey); }
 
-void LeaveConfig(uint32_t port) { ConfigIndex(port, superio::kExitKey); }
+// A chip left in configuration mode takes stray writes to its index port as register
+// numbers: an exit key that still fails after its tries fails the probe.
+bool LeaveConfig(uint32_t port) {
+  if (ConfigIndex(port, superio::kExitKey)) return true;
+  DebugTrace("Configuration mode not left at port %x", port);
+  return false;
+}
 
 // A 16-bit value only from two bytes that were both read.
 bool ConfigWord(uint32_t port, uint8_t high, uint8_t low, uint16_t* value) {
@@ -106,15 +112,18 @@ bool MapNumber(const char* text, long long* value) {
   return true;
 }
 
-// The map's values are bytes. One outside 0..255 is a mistake in the file, not a register
-// index to cut to 8 bits (260 would name register 4): a register counts as not named, the
-// settings that are values (the page, the switches, the table mode) keep their default.
+// The map's values are bytes. One outside 0..255, or too long to be read whole, is a mistake
+// in the file, not a register index to cut to 8 bits (260 would name register 4): a register
+// counts as not named, the settings that are values (the page, the switches, the table mode)
+// keep their default.
 uint8_t ReadKey(const char* section, const char* key, int def, const char* file, bool isRegister) {
   char text[64];
-  GetPrivateProfileStringA(section, key, "", text, sizeof text, file);
+  // A value that fills the buffer may have been cut short: its digits are not all here.
+  const DWORD length = GetPrivateProfileStringA(section, key, "", text, sizeof text, file);
+  const bool whole = length < sizeof text - 1;
   long long value = def;
   if (!MapNumber(text, &value)) return static_cast<uint8_t>(def);
-  if (value >= 0 && value <= 0xFF) return static_cast<uint8_t>(value);
+  if (whole && value >= 0 && value <= 0xFF) return static_cast<uint8_t>(value);
   DebugTrace("IOSetting %s=%s is out of range 0..255, not used", key, text);
   return isRegister ? 0 : static_cast<uint8_t>(def);
 }
@@ -133,25 +142,31 @@ bool CheckVariant1210(uint32_t port) {
       !ConfigIndex(port, superio::kVariantData)) {
     return false;
   }
+  bool read = true;
   for (uint8_t b : superio::kVariantUnlock) {
     Port_Command.OValue = b;
-    if (!ConfigRequest(port + 1, true)) return false;
+    if (!ConfigRequest(port + 1, true)) {
+      read = false;
+      break;
+    }
   }
-  uint8_t variant;
-  if (!ConfigWrite(port, superio::kVariantMode, superio::kVariantModeRead) ||
-      !ConfigRead(port, superio::kVariantData, &variant)) {
-    return false;
+  uint8_t variant = 0;
+  read = read && ConfigWrite(port, superio::kVariantMode, superio::kVariantModeRead) &&
+         ConfigRead(port, superio::kVariantData, &variant);
+  if (read) {
+    DebugTrace("Port_Command.InputValue=%x", Port_Command.InputValue);
+    if (variant & superio::kVariantNoVin3To6) {
+      IOData.mVin3R = IOData.mVin4R = IOData.mVin5R = IOData.mVin6R = 0;
+      DebugTrace("Chip variant without VIN3 to VIN6");
+    } else {
+      DebugTrace("Chip variant with VIN3 to VIN6");
+    }
   }
-  DebugTrace("Port_Command.InputValue=%x", Port_Command.InputValue);
-  if (variant & superio::kVariantNoVin3To6) {
-    IOData.mVin3R = IOData.mVin4R = IOData.mVin5R = IOData.mVin6R = 0;
-    DebugTrace("Chip variant without VIN3 to VIN6");
-  } else {
-    DebugTrace("Chip variant with VIN3 to VIN6");
-  }
-  return ConfigWrite(port, superio::kVariantMode, superio::kVariantModeWrite) &&
-         ConfigWrite(port, superio::kVariantData, superio::kVariantClose) &&
-         ConfigWrite(port, superio::kLogicalDevice, IOData.mHwMonitorPage);
+  // Closed again also when the check was cut short: once the unlock began, the register may
+  // be open to any later write.
+  const bool closed = ConfigWrite(port, superio::kVariantMode, superio::kVariantModeWrite) &&
+                      ConfigWrite(port, superio::kVariantData, superio::kVariantClose);
+  return read && closed && ConfigWrite(port, superio::kLogicalDevice, IOData.mHwMonitorPage);
 }
 
 void TraceIOData() {
@@ -274,7 +289,7 @@ int ProbeLPCChip() {
   bool found = false;
   for (size_t i = 0; i < 2 && !found; ++i) {
     if (i > 0) {
-      LeaveConfig(port);
+      if (!LeaveConfig(port)) return 0;
       hwlib::BusHold::PauseHeld(kProbePauseMs);
     }
     port = kConfigPorts[i];
@@ -306,11 +321,12 @@ int ProbeLPCChip() {
   uint16_t base = 0;
   const bool baseRead = ConfigWrite(port, superio::kLogicalDevice, IOData.mHwMonitorPage) &&
                         ConfigWord(port, superio::kBaseHigh, superio::kBaseLow, &base);
-  LeaveConfig(port);
+  const bool left = LeaveConfig(port);
   if (!baseRead) {
     DebugTrace("Hardware monitor base address not read");
     return 0;
   }
+  if (!left) return 0;
   if (base == 0) return 0;
   BaseAddress = base | superio::kHwmIndexBits;
   return 1;

@@ -136,8 +136,8 @@ int __cdecl SetLPCFanSpeed(int fan) {
   if (!f) return 1;
   DebugTrace("SetLPCFanSpeed%d MSB= %x LSB= %x", fan, f->ExpectSPD_MSB, f->ExpectSPD_LSB);
   // In the speed unit the value is a count: the fan's full-speed count, or for a fan that has
-  // none (0, or the no-fan mark of a fan never measured) count 0, the fastest one can ask for.
-  const bool known = full != 0 && full != kNoFanMark;
+  // none (the no-fan mark, or a count no calibration stores) count 0, the fastest one can ask for.
+  const bool known = full != kNoFanMark && regmap::IsFullSpeedCount(static_cast<uint32_t>(full));
   const uint16_t value = IOData.mManualModeWay == kWayCount ? static_cast<uint16_t>(known ? full : 0) : kFullDuty;
   return WritePair(f->ExpectSPD_MSB, f->ExpectSPD_LSB, value) ? 1 : 0;
 }
@@ -146,7 +146,8 @@ int __cdecl SetLPCMaxFanSpeed(int fan, int count) {
   hwlib::BusHold hold;
   const FanRegisters* f = FanBlock(fan);
   if (!f) return 1;
-  if (count == 0) count = kNoFanMark;
+  // A count no calibration stores is a fan never measured.
+  if (!regmap::IsFullSpeedCount(static_cast<uint32_t>(count))) count = kNoFanMark;
   // Low byte first.
   return WriteReg(f->FullSpeed_LSB, static_cast<uint8_t>(count)) &&
                  WriteReg(f->FullSpeed_MSB, static_cast<uint8_t>(count >> 8))

@@ -65,8 +65,11 @@ class BusHold {
   BusHold(const BusHold&) = delete;
   BusHold& operator=(const BusHold&) = delete;
   static bool Held();
-  // Lets go of the lock while the caller sleeps, then takes it again (once).
+  // Lets go of the lock while the caller sleeps, then takes it again, with the detection's
+  // tries: the caller is in the middle of changes it must finish or put back.
   static void PauseHeld(DWORD milliseconds);
+  // Inside a hold that lost the lock: tries to take it again, as after a pause. True when held.
+  static bool Retake();
 };
 
 // The load and unload entry behind DllMain. `folder` is the library's own folder (no

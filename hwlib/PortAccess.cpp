@@ -39,6 +39,7 @@ namespace hwlib {
 namespace {
 int g_holdDepth;
 bool g_held;
+constexpr int kRetakeTries = 3;
 
 bool Take(int tries) {
   for (int t = 1; t <= tries; ++t) {
@@ -66,7 +67,12 @@ void BusHold::PauseHeld(DWORD milliseconds) {
   const bool release = Held();
   if (release) CurrentSeams().bus->Release();
   CurrentSeams().sleeper->Sleep(milliseconds);
-  if (release) g_held = Take(1);
+  if (release) g_held = Take(kRetakeTries);
+}
+
+bool BusHold::Retake() {
+  if (g_holdDepth > 0 && !g_held) g_held = Take(kRetakeTries);
+  return Held();
 }
 
 }  // namespace hwlib

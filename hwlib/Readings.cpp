@@ -78,7 +78,7 @@ int __cdecl GetLPCMaxFanSpeed(int fan, int* rpm) {
   }
   uint16_t count;
   if (!ReadPair(f->FullSpeed_MSB, f->FullSpeed_LSB, &count)) return 0;
-  if (count == 0 || count == kNoFanMark || count == regmap::kStoppedCount || count == 0xFFFF) {
+  if (count == kNoFanMark || !regmap::IsFullSpeedCount(count)) {
     *rpm = 0;
     return 2;
   }
@@ -146,10 +146,12 @@ int __cdecl GetLPCTemperatureValue(int channel, uint8_t* value) {
   const uint8_t reg = IOData.*regmap::kTemperatureFields[channel - 1];
   uint8_t t;
   if (IOData.mIC_ID == kChip1001 && channel == 1 && reg == kAltCpuSensor) {
-    // A failure after the select was changed leaves it changed: nothing is rolled back.
+    // Once the select was changed it goes back, also after a failure: later calls would take
+    // the altered value for the original.
     uint8_t select;
-    if (!ReadReg(kSensorSelect1001, &select) || !WriteReg(kSensorSelect1001, select | kSensorSelectBits) ||
-        !ReadReg(reg, &t) || !WriteReg(kSensorSelect1001, select)) {
+    if (!ReadReg(kSensorSelect1001, &select) || !WriteReg(kSensorSelect1001, select | kSensorSelectBits)) return 0;
+    if (!ReadReg(reg, &t) || !WriteReg(kSensorSelect1001, select)) {
+      hwlib::PutBackReg(kSensorSelect1001, select);
       return 0;
     }
   } else if (!ReadReg(reg, &t)) {

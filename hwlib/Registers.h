@@ -14,6 +14,10 @@ inline const FanRegisters* FanBlock(int fan) { return fan >= 1 && fan <= kFanCou
 inline bool ReadReg(uint8_t index, uint8_t* value) { return index && ReadHwm(index, value); }
 inline bool WriteReg(uint8_t index, uint8_t value) { return index && WriteHwm(index, value); }
 
+// After a failure, puts back a value the call changed: tried three times, traced, since a lost
+// request here would leave the chip changed for good.
+bool PutBackReg(uint8_t index, uint8_t value);
+
 // A 16-bit value in two registers, high byte first; nothing is stored unless both reads succeed.
 bool ReadPair(uint8_t msb, uint8_t lsb, uint16_t* value);
 bool WritePair(uint8_t msb, uint8_t lsb, uint16_t value);

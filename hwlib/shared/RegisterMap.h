@@ -124,6 +124,11 @@ constexpr uint32_t kCountPerRpm = 1500000;
 constexpr uint16_t kStoppedCount = 0x0FFF;
 // The full-speed count that marks a missing or too slow fan.
 constexpr uint16_t kNoFanMark = 0x03FF;
+// Averages from this count on (1000 RPM and slower) are too slow to be a fan at full speed.
+constexpr uint32_t kSlowestFullSpeedCount = 1500;
+// Whether a full-speed count is one the calibration can have stored: 1..1499, the no-fan mark
+// among them. Any other count was never measured (a fan without a known full speed).
+constexpr bool IsFullSpeedCount(uint32_t count) { return count >= 1 && count < kSlowestFullSpeedCount; }
 
 // Every field at its default, as a section with only "HWMonitorPage" would load.
 constexpr IOData_t Defaults() {

@@ -23,6 +23,7 @@ constexpr uint8_t kBaseLow = 0x61;
 constexpr uint16_t kHwmIndexBits = 5;
 
 // Chip 0x1210 hides its variant register behind an unlock sequence in logical device 0x0A.
+constexpr uint16_t kVariantChipId = 0x1210;
 constexpr uint8_t kVariantDevice = 0x0A;
 constexpr uint8_t kVariantMode = 0xFE;  // 0x40: sequence/closing, 0x80: read the variant
 constexpr uint8_t kVariantData = 0xFD;

@@ -48,7 +48,9 @@ TEST(FanUnitsTest, CountsToRpmAreCappedAndNeverDivideByZero) {
     int count, rpm, maxRpm;  // CountToRpm, MaxCountToRpm
   } cases[] = {
       {0, 0, 0}, {1023, 1466, 0}, {500, 3000, 3000}, {250, 6000, 6000}, {100, 9999, 9999},
-      {1, 9999, 9999}, {-7, 0, 0}, {0x10000 + 500, 22, 22}, {0xFFFF, 22, 22},
+      {1, 9999, 9999}, {-7, 0, 0}, {0x10000 + 500, 22, 0}, {0xFFFF, 22, 0},
+      // A full-speed count is one a calibration stores, 1..1499; any other was never measured.
+      {1499, 1000, 1000}, {1500, 1000, 0}, {4095, 366, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CountToRpm(c.count), c.rpm) << c.count;

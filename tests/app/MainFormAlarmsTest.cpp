@@ -174,6 +174,37 @@ TEST_F(AlarmsTest, BlinkTicksPlayTheSoundToggleTheSpeakerAndTheEyes) {
   VoltAlarm[0] = false;
 }
 
+// A stop not answered with 1 may have left the speaker sounding: the flag stays, and the next
+// tick, the next quiet evaluation and the close try the stop again until it is answered.
+TEST_F(AlarmsTest, AFailedStopIsTriedAgainUntilTheSpeakerIsOff) {
+  MainForm->PCBeep->SetChecked(true);
+  BeepAlarmOn = 0;
+  PcBeepAlarmOn = 1;
+  PcBeepToggle = false;
+  VelmoraDoubleReset(s);
+  VelmoraDoubleScript(s, "StopBeep", kAnyKey, 0);
+  for (int tick = 0; tick < 3; ++tick) MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+  EXPECT_EQ((std::vector<std::string>{"StartBeep", "StopBeep", "StopBeep"}), CallNames(s));
+  EXPECT_TRUE(PcBeepToggle);
+
+  // The alarm ends with the speaker switch off: the stop is still owed.
+  MainForm->PCBeep->SetChecked(false);
+  VelmoraDoubleReset(s);
+  VelmoraDoubleScript(s, "StopBeep", kAnyKey, 0);
+  MainForm->EvaluateAlarms(0);
+  EXPECT_TRUE(PcBeepToggle);
+  MainForm->EvaluateAlarms(0);
+  EXPECT_EQ((std::vector<std::string>{"StopBeep", "StopBeep"}), CallNames(s));
+  EXPECT_TRUE(PcBeepToggle);
+
+  VelmoraDoubleReset(s);
+  MainForm->EvaluateAlarms(0);
+  EXPECT_EQ(std::vector<std::string>{"StopBeep"}, CallNames(s));
+  EXPECT_FALSE(PcBeepToggle);
+  MainForm->EvaluateAlarms(0);
+  EXPECT_EQ(std::vector<std::string>{"StopBeep"}, CallNames(s));  // nothing owed any more
+}
+
 // The sound plays on a tick only while its switch is on; the speaker follows its own switch.
 TEST_F(AlarmsTest, BlinkTicksPlayTheSoundOnlyWhileTheSoundSwitchIsOn) {
   const std::vector<std::string> speaker = {"StartBeep", "StopBeep", "StartBeep", "StopBeep"};

@@ -301,11 +301,25 @@ TEST_F(StartupTest, AFailedCalibrationLeavesTheSettingsFileAsItWasAndRunsAgainNe
   FreeLibrary(lacking);
 }
 
-TEST_F(StartupTest, StoredCountsGoBackToTheChipAsSixteenBitValues) {
-  Write({{"Temperature2_Mode", "MaxFanSpeedValue", "700"}, {"Temperature3_Mode", "MaxFanSpeedValue", "70000"}});
+// Only counts a calibration reports (1..1499, the no-fan mark 1023 among them) go back to the
+// chip; any other stored value counts as never measured: 0, which the library keeps as "no fan".
+TEST_F(StartupTest, StoredCountsGoBackToTheChipOnlyWhenACalibrationCouldHaveStoredThem) {
+  const struct {
+    const char* stored;
+    int given;
+  } cases[] = {{"1", 1},       {"700", 700}, {"1023", 1023}, {"1499", 1499}, {"0", 0},          {"1500", 0},
+               {"4095", 0},    {"65535", 0}, {"70000", 0},   {"66036", 0},   {"-1023", 0}};
+  Write({{"Temperature2_Mode", "MaxFanSpeedValue", "700"}});
   Start();
-  // Never measured: 0, which the library keeps as "no fan".
-  EXPECT_EQ((Calls{{1, 0}, {2, 700}, {3, 70000 & 0xFFFF}}), CallsOf("SetLPCMaxFanSpeed"));
+  EXPECT_EQ((Calls{{1, 0}, {2, 700}, {3, 0}}), CallsOf("SetLPCMaxFanSpeed"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Write({{"Temperature2_Mode", "MaxFanSpeedValue", c.stored}});
+    VelmoraDoubleReset(State);
+    TSettingsFile ini;
+    MainForm->RestoreFanMaxCounts(ini);
+    EXPECT_EQ((Calls{{1, 0}, {2, c.given}, {3, 0}}), CallsOf("SetLPCMaxFanSpeed"));
+  }
 }
 
 TEST_F(StartupTest, AMaximumOf1023IsNoFan) {

@@ -73,6 +73,21 @@ TEST_F(BusLock, HeldByAnotherProgramAReadingWaitsThenFailsWithoutARequest) {
   EXPECT_GT(rpm, 0);
 }
 
+// The speaker's ports are ISA ports too: no request while another program holds the lock.
+TEST_F(BusLock, HeldByAnotherProgramTheSpeakerIsNotTouched) {
+  ASSERT_TRUE(chip().Out(0x61, 0x0C));
+  ClearRecords();
+  {
+    OtherHolder other(BusName());
+    EXPECT_EQ(StartBeep(), 0);
+    EXPECT_EQ(StopBeep(), 0);
+    EXPECT_TRUE(PortLog().empty());
+    EXPECT_EQ(StepTraces(), (Lines{"ISA bus lock not obtained (try 1 of 1)", "ISA bus lock not obtained (try 1 of 1)"}));
+  }
+  EXPECT_NE(StartBeep(), 0);
+  EXPECT_TRUE(chip().SpeakerState().on);
+}
+
 TEST_F(BusLock, AReadingWaitsForAShortHoldAndThenReads) {
   OtherHolder other(BusName(), 40);
   int rpm = -1;
@@ -119,6 +134,12 @@ TEST_F(BusLock, OneAcquirePerExportAndNoneHeldWhileTheCalibrationSleeps) {
   EXPECT_EQ(SetLPCFanSpeedSectionValue(1, 100, 85, 70, 60, 50), 1);
   EXPECT_EQ(lock.events, (Lines{"acquire", "release"}));
   EXPECT_GT(PortLog().size(), 8u);
+  ASSERT_TRUE(chip().Out(0x61, 0x0C));
+  for (auto speaker : {StartBeep, StopBeep}) {
+    lock.events.clear();
+    EXPECT_NE(speaker(), 0);
+    EXPECT_EQ(lock.events, (Lines{"acquire", "release"}));
+  }
 
   lock.events.clear();
   uint16_t c[3];
@@ -128,6 +149,62 @@ TEST_F(BusLock, OneAcquirePerExportAndNoneHeldWhileTheCalibrationSleeps) {
   EXPECT_EQ(lock.events.back(), "release");
   for (const std::string& e : lock.events) EXPECT_NE(e, "sleep holding");
   EXPECT_EQ(std::count(lock.events.begin(), lock.events.end(), std::string("sleep")), 3);
+}
+
+// A lock that refuses the acquires numbered in `refused` (1 = the first).
+class FlakyLock : public hwlib::BusLock {
+ public:
+  std::vector<int> refused;
+  int acquires = 0;
+  bool Acquire() override {
+    ++acquires;
+    return std::find(refused.begin(), refused.end(), acquires) == refused.end();
+  }
+  void Release() override {}
+};
+
+// After each pause the calibration takes the lock back with three tries. Lost after its last
+// pause (the 1000 ms at fan 1's old duty on chip 0x1001, the spin-up elsewhere) once, it goes on;
+// lost for all three tries, it still puts back the fan modes, expected values, duty rate and
+// fault-time register once the lock is back, and answers 0.
+TEST_F(BusLock, TheCalibrationRetakesTheLockAfterAPauseAndPutsBackWhenItCannot) {
+  for (uint16_t id : {simchip::kDefaultChip, uint16_t{0x1001}}) {
+    for (int lost : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << std::hex << "chip " << id << std::dec << " lost " << lost << " times");
+      UseLayout(id);
+      uint8_t watched[] = {IOData.mFanSpeedMode, IOData.mFanFaultTime, IOData.mFanDutyRate,
+                           IOData.mFan[0].ExpectSPD_MSB, IOData.mFan[0].ExpectSPD_LSB, IOData.mFan[1].ExpectSPD_LSB,
+                           IOData.mFan[2].ExpectSPD_LSB};
+      std::vector<uint8_t> before;
+      for (uint8_t r : watched) before.push_back(chip().HwmRegister(r));
+      FlakyLock lock;
+      const int pauses = id == 0x1001 ? 6 : 3;
+      for (int t = 0; t < lost; ++t) lock.refused.push_back(pauses + 1 + t);  // the acquires after the last pause
+      hwlib::SetSeams(hwlib::Seams{&transport_, &trace_, &sleeper_, &services_, &lock});
+      uint16_t c[3] = {7, 7, 7};
+      const int answer = ResetFanMaxCount(&c[0], &c[1], &c[2]);
+      hwlib::SetSeams(hwlib::Seams{&transport_, &trace_, &sleeper_, &services_, &bus_});
+      ASSERT_EQ(sleeper_.sleeps.size(), static_cast<size_t>(pauses));
+      if (lost < 3) {
+        EXPECT_EQ(answer, 1);
+        EXPECT_NE(c[0], 7);
+        EXPECT_EQ(StepTraces().back(), "ISA bus lock not obtained (try 1 of 3)");
+      } else {
+        EXPECT_EQ(answer, 0);
+        EXPECT_EQ(c[0], 7);
+        const Lines steps = StepTraces();
+        EXPECT_NE(std::find(steps.begin(), steps.end(), "ISA bus lock not obtained (try 3 of 3)"), steps.end());
+        std::vector<uint8_t> after;
+        for (uint8_t r : watched) after.push_back(chip().HwmRegister(r));
+        EXPECT_EQ(after[0], before[0]);  // fans out of manual mode
+        for (size_t i = 3; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]) << i;
+        EXPECT_EQ(after[1], before[1]);
+        if (id != 0x1001) {
+          EXPECT_EQ(after[2], before[2]);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -115,15 +115,20 @@ TEST_F(Calibration, Chip1001ReleasesFanOneThroughItsOwnDutyRegister) {
   }
 }
 
-TEST_F(Calibration, AFailureStopsWhereItIsAndLeavesTheFansAtFullSpeed) {
+// Nothing new after the failure, only the writes that put back the fan modes, the expected
+// values, the duty rate and the fault-time register; the fans return to their own setting.
+TEST_F(Calibration, AFailurePutsBackWhatTheCalibrationChanged) {
   Start(simchip::kDefaultChip, 3000, 3000, 3000);
   chip().FailRequest(2 * 20);  // the fifth count read
   EXPECT_EQ(ResetFanMaxCount(&c1, &c2, &c3), 0);
-  EXPECT_EQ(chip().HwmRegister(kFanMode), 0x3F);
-  EXPECT_EQ(chip().HwmRegister(kDutyRate), 0xFF);
   EXPECT_EQ(c1, kUnset);
-  EXPECT_EQ(RegisterLog().size(), 20u);
-  EXPECT_EQ(chip().FanRpm(1), 3000);
+  const Lines log = RegisterLog();
+  ASSERT_EQ(log.size(), 29u);
+  EXPECT_EQ(log[19], "r c0 !");
+  EXPECT_EQ(Lines(log.begin() + 20, log.end()), (Lines{"w 96=15", "w a2=00", "w a3=80", "w b2=01", "w b3=02", "w c2=03",
+                                                       "w c3=04", "w 95=24", "w 9f=85"}));
+  chip().Tick(sleeper_.nowMs += 5000);
+  EXPECT_LT(chip().FanRpm(1), 3000);
 }
 
 TEST_F(Calibration, MeasuringOnlyReadsTheFansInTheMask) {

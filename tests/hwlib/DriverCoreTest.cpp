@@ -153,6 +153,7 @@ TEST_F(DriverCore, TimerControlWordsReachOnlyChannelTwo) {
 // Configuration space takes the writes the library makes, as its detection makes them (chip
 // 0x1210's variant test included), and nothing else: a refusal reaches no port.
 TEST_F(DriverCore, ConfigurationSpaceTakesOnlyTheWritesTheLibraryMakes) {
+  chip.Reset(simchip::DefaultScenario(0x1210));
   struct Step {
     uint32_t port;
     uint8_t value;
@@ -170,7 +171,11 @@ TEST_F(DriverCore, ConfigurationSpaceTakesOnlyTheWritesTheLibraryMakes) {
   run("the probe", {{0x4E, 0x87, ok}, {0x4E, 0x87, ok}, {0x4E, 0x23, ok}, {0x4E, 0x24, ok}, {0x4E, 0x20, ok},
                     {0x4E, 0x21, ok}, {0x4E, 0x2C, ok}, {0x4E, 0x07, ok}, {0x4F, 0x04, ok}, {0x4E, 0x60, ok},
                     {0x4E, 0x61, ok}, {0x4E, 0xAA, ok}, {0x2E, 0x87, ok}, {0x2E, 0xAA, ok}});
-  run("the variant test", {{0x4E, 0x87, ok}, {0x4E, 0x87, ok}, {0x4E, 0x07, ok}, {0x4F, 0x0A, ok}, {0x4E, 0xFE, ok},
+  run("the chip ID", {{0x4E, 0x87, ok}, {0x4E, 0x87, ok}, {0x4E, 0x20, ok}});
+  ASSERT_EQ(Read(0x4F), Result::kOk);
+  Write(0x4E, 0x21);
+  ASSERT_EQ(Read(0x4F), Result::kOk);
+  run("the variant test", {{0x4E, 0x07, ok}, {0x4F, 0x0A, ok}, {0x4E, 0xFE, ok},
                            {0x4F, 0x40, ok}, {0x4E, 0xFD, ok}, {0x4F, 0x12, ok}, {0x4F, 0x10, ok}, {0x4F, 0x5A, ok},
                            {0x4F, 0xA5, ok}, {0x4E, 0xFE, ok}, {0x4F, 0x80, ok}, {0x4E, 0xFE, ok}, {0x4F, 0x40, ok},
                            {0x4E, 0xFD, ok}, {0x4F, 0x00, ok}, {0x4E, 0x07, ok}, {0x4F, 0x04, ok}});
@@ -184,6 +189,44 @@ TEST_F(DriverCore, ConfigurationSpaceTakesOnlyTheWritesTheLibraryMakes) {
   run("chip ID, vendor ID and strap registers are read, never written",
       {{0x4E, 0x20, ok}, {0x4F, 0x00, no}, {0x4E, 0x24, ok}, {0x4F, 0x00, no}, {0x4E, 0x2C, ok}, {0x4F, 0x00, no}});
   run("another vendor's keys", {{0x4E, 0xAA, ok}, {0x4E, 0x55, no}, {0x2E, 0x01, no}, {0x2E, 0x67, no}});
+}
+
+// The variant registers are chip 0x1210's: on any other chip, or before the chip ID was read
+// since the enter keys, the variant device's 0xFE and 0xFD take no write.
+TEST_F(DriverCore, VariantRegistersOnlyAfterChip1210WasReadSinceTheEnterKeys) {
+  struct Case {
+    uint16_t chipId;
+    bool readId;
+    bool reenter;  // exit and enter again after reading the ID
+    bool allowed;
+  };
+  for (Case c : {Case{0x1210, true, false, true}, Case{0x1210, false, false, false}, Case{0x1210, true, true, false},
+                 Case{0x1007, true, false, false}, Case{0x1010, true, false, false}, Case{0x0814, true, false, false}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.chipId << " read " << c.readId << " reenter " << c.reenter);
+    chip.Reset(simchip::DefaultScenario(c.chipId));
+    guard.Reset();
+    Write(0x4E, 0x87);
+    Write(0x4E, 0x87);
+    if (c.readId) {
+      Write(0x4E, 0x20);
+      Read(0x4F);
+      Write(0x4E, 0x21);
+      Read(0x4F);
+    }
+    if (c.reenter) {
+      Write(0x4E, 0xAA);
+      Write(0x4E, 0x87);
+      Write(0x4E, 0x87);
+    }
+    Write(0x4E, 0x07);
+    ASSERT_EQ(Write(0x4F, 0x0A), Result::kOk);
+    const Result expected = c.allowed ? Result::kOk : Result::kRefused;
+    Write(0x4E, 0xFE);
+    EXPECT_EQ(Write(0x4F, 0x80), expected);
+    EXPECT_EQ(Write(0x4F, 0x40), expected);
+    Write(0x4E, 0xFD);
+    EXPECT_EQ(Write(0x4F, 0x12), expected);
+  }
 }
 
 // A device select the chip ignores (configuration mode closed) selects nothing for the guard.

@@ -81,6 +81,12 @@ TEST_F(FanControl, ExpectedValueAndFullSpeedWriteTheirPairsInTheirOwnOrder) {
   EXPECT_EQ(SetLPCMaxFanSpeed(1, 0), 1);  // 0 stands for no fan: 0x03FF
   EXPECT_EQ(SetLPCMaxFanSpeed(3, 0x1F4), 1);
   EXPECT_EQ(RegisterWrites(), (Lines{"w b2=23", "w b3=45", "w a5=ff", "w a4=03", "w c5=f4", "w c4=01"}));
+  // A count no calibration stores is no fan's full speed either.
+  for (int count : {1500, 4095, 65535, -1, 0x10100}) {
+    ClearRecords();
+    EXPECT_EQ(SetLPCMaxFanSpeed(2, count), 1);
+    EXPECT_EQ(RegisterWrites(), (Lines{"w b5=ff", "w b4=03"})) << count;
+  }
   ClearRecords();
   EXPECT_EQ(SetLPCFanExpectSpeed(4, 1), 1);
   EXPECT_EQ(SetLPCMaxFanSpeed(0, 1), 1);
@@ -117,10 +123,11 @@ TEST_F(FanControl, FullSpeedWritesFullDutyOrTheFullSpeedCountByTheMapsWay) {
 
 // "Smart off" as the program sends it, mode 4 and then the library's full speed, on every map
 // the library ships (read in place from the shipped IOSetting.ini): each fan ends in manual mode
-// at full duty in the duty unit, or at its own full-speed count in the speed unit, whatever its
-// table or the stop-RPM step left, and the simulated fans turn within 5 % of their full speed.
-// Both ways the program knows a fan's full-speed count, measured at this start or stored, and a
-// fan never measured (no count to hold it at).
+// at full duty in the duty unit, or in the speed unit at its own full-speed count when it has a
+// measured one and at count 0 otherwise, whatever its table or the stop-RPM step left, and the
+// simulated fans turn within 5 % of their full speed. The full-speed counts: measured at this
+// start, the program's stored ones given at start, or any other value left in the chip; a count
+// no calibration stores (0, 1500 and up) is a fan never measured.
 TEST_F(Harness, SmartOffRunsEveryFanAtFullSpeedOnEveryShippedMap) {
   const std::string assets = VELMORA_SHIPPED_ASSETS;
   char names[1024] = {};
@@ -128,30 +135,50 @@ TEST_F(Harness, SmartOffRunsEveryFanAtFullSpeedOnEveryShippedMap) {
   std::vector<uint16_t> chips;
   for (const char* n = names; *n; n += strlen(n) + 1) chips.push_back(static_cast<uint16_t>(strtoul(n, nullptr, 16)));
   ASSERT_EQ(chips.size(), 5u);
-  const uint16_t fullRpm[kFanCount] = {3000, 2250, 2930};
+  constexpr int kMeasured = -1, kOwn = -2;  // calibrated at this start; each fan's own count stored
+  struct Counts {
+    int count;     // for every fan, or kMeasured, kOwn
+    bool given;    // through SetLPCMaxFanSpeed, as the program's start does; else left in the chip
+  };
+  std::vector<Counts> countsList = {{kMeasured, false}, {kOwn, true}};
+  for (int c : {0, 1, 1023, 1499, 1500, 4095, 65535}) {
+    countsList.push_back({c, true});
+    countsList.push_back({c, false});
+  }
   struct Before {
     uint8_t mode;        // the fan-mode register
     uint16_t expected;   // each fan's expected pair
   };
   const Before befores[] = {{0x00, 0x0000}, {0x15, 0x0000}, {0x2A, 0xFFFF}, {0x3F, 0x0000}};
   for (uint16_t id : chips) {
-    for (const char* counts : {"measured", "stored", "never measured"}) {
-      const std::string known = counts;
+    for (const Counts& counts : countsList) {
+      // The fans as the stored count found them: a measured count is the fan's own full speed.
+      uint16_t fullRpm[kFanCount] = {3000, 2250, 2930};
+      if (counts.count > 0 && counts.count != 1023 && regmap::IsFullSpeedCount(counts.count)) {
+        for (uint16_t& rpm : fullRpm) rpm = static_cast<uint16_t>(std::min(3000, 1500000 / counts.count));
+      }
       for (const Before& b : befores) {
-        SCOPED_TRACE(testing::Message() << "chip " << std::hex << id << " mode " << int(b.mode) << " " << counts);
+        SCOPED_TRACE(testing::Message() << "chip " << std::hex << id << " mode " << int(b.mode) << std::dec
+                                        << " count " << counts.count << (counts.given ? " given" : " left"));
         simchip::Scenario s = simchip::DefaultScenario(id);
         std::copy(fullRpm, fullRpm + kFanCount, s.fanRpm);
         UseChip(s);
         hwlib::SetLibraryFolder(assets.c_str());
         ProbeChip();
         ASSERT_EQ(IOData.mIC_ID, id);
-        if (known == "measured") {
+        if (counts.count == kMeasured) {
           uint16_t c[kFanCount];
           ASSERT_EQ(ResetFanMaxCount(&c[0], &c[1], &c[2]), 1);
         } else {
-          // The program's start gives the chip the stored counts; 0 when none was ever stored.
-          for (int fan = 1; fan <= kFanCount; ++fan)
-            ASSERT_EQ(SetLPCMaxFanSpeed(fan, known == "stored" ? 1500000 / fullRpm[fan - 1] : 0), 1);
+          for (int fan = 1; fan <= kFanCount; ++fan) {
+            const int count = counts.count == kOwn ? 1500000 / fullRpm[fan - 1] : counts.count;
+            if (counts.given) {
+              ASSERT_EQ(SetLPCMaxFanSpeed(fan, count), 1);
+            } else {
+              chip().SetHwmRegister(IOData.mFan[fan - 1].FullSpeed_MSB, static_cast<uint8_t>(count >> 8));
+              chip().SetHwmRegister(IOData.mFan[fan - 1].FullSpeed_LSB, static_cast<uint8_t>(count));
+            }
+          }
         }
         chip().SetHwmRegister(IOData.mFanSpeedMode, b.mode);
         for (const FanRegisters& f : IOData.mFan) {
@@ -171,14 +198,14 @@ TEST_F(Harness, SmartOffRunsEveryFanAtFullSpeedOnEveryShippedMap) {
                                                           chip().HwmRegister(f.ExpectSPD_LSB));
           const uint16_t full = static_cast<uint16_t>(chip().HwmRegister(f.FullSpeed_MSB) << 8 |
                                                       chip().HwmRegister(f.FullSpeed_LSB));
+          const bool measured = full != 1023 && full >= 1 && full <= 1499;
           EXPECT_TRUE(field & regmap::kManualBit) << "fan " << fan;
           if (field & regmap::kUnitBit) {
             EXPECT_EQ(expected & 0xFF, 0xFF) << "fan " << fan << ": not full duty";
-          } else if (known == "never measured") {
+          } else if (!measured) {
             EXPECT_EQ(expected, 0) << "fan " << fan << ": not the fastest count";
           } else {
             EXPECT_EQ(expected, full) << "fan " << fan << ": not the full-speed count";
-            EXPECT_NEAR(1500000 / full, fullRpm[fan - 1], fullRpm[fan - 1] / 20) << "fan " << fan;
           }
         }
         sleeper_.nowMs += 20000;

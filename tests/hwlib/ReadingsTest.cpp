@@ -37,7 +37,9 @@ TEST_F(Readings, FanCountsBecomeRpmAndTheMaximumTellsNoReadingApart) {
   };
   const Row rows[] = {
       {0, 0, 1, 0, 2},           {150, 9999, 1, 9999, 1}, {151, 9933, 1, 9933, 1},     {1022, 1467, 1, 1467, 1},
-      {0x03FF, 1466, 1, 0, 2},   {0x0FFF, 0, 1, 0, 2},    {0x0FFE, 366, 1, 366, 1},    {0xFFFF, 22, 1, 0, 2},
+      {0x03FF, 1466, 1, 0, 2},   {0x0FFF, 0, 1, 0, 2},    {0x0FFE, 366, 1, 0, 2},      {0xFFFF, 22, 1, 0, 2},
+      // A full-speed count is one the calibration stores, 1..1499; a slower one was never measured.
+      {1, 9999, 1, 9999, 1},     {1499, 1000, 1, 1000, 1}, {1500, 1000, 1, 0, 2},
   };
   for (int fan = 1; fan <= 3; ++fan) {
     for (const Row& r : rows) {
@@ -146,15 +148,17 @@ TEST_F(Readings, Chip1001SelectsItsAlternativeCpuSensorAroundTheRead) {
   EXPECT_EQ(GetLPCTemperatureValue(1, &t), 1);
   EXPECT_EQ(RegisterLog(), (Lines{"r 73", "r 72"}));
 
-  // A failure after the select was changed leaves it changed.
+  // A lost request, the putting back included, still leaves the select as it was.
   IOData.mTemperature1 = 0x7A;
-  for (uint32_t failAt : {6u, 8u}) {
+  for (uint32_t failAt : {4u, 5u, 6u, 8u}) {
     chip().SetHwmRegister(0x2C, 0x42);
     t = 0x99;
+    ClearRecords();
     chip().FailRequest(failAt);
     EXPECT_EQ(GetLPCTemperatureValue(1, &t), 0);
     EXPECT_EQ(t, 0x99);
-    EXPECT_EQ(chip().HwmRegister(0x2C), 0x72);
+    EXPECT_EQ(chip().HwmRegister(0x2C), 0x42) << failAt;
+    EXPECT_EQ(RegisterWrites().back(), failAt == 4 ? "w 2c=72 !" : "w 2c=42") << failAt;  // nothing changed yet at 4
   }
 }
 

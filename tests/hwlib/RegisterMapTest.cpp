@@ -51,17 +51,20 @@ TEST_F(Harness, MapValuesOutsideAByteNameNoRegister) {
 
 // The profile call wraps a value past 32 bits round to a small one (2^32 + 0xA0 is 0xA0): the
 // text is read whole first, so such values are out of range like 300. In range, the profile
-// call's number syntax holds.
+// call's number syntax holds. A value too long for the library's 64-byte buffer comes back cut
+// (300 with 61 leading zeros would read as 30): it is refused, its trace shows what was read.
 TEST_F(Harness, MapValuesAreReadWholeBeforeTheirRangeIsChecked) {
   struct Row {
-    const char* text;
+    std::string text;
     int named;  // the register it names, 0 for none
     bool traced;
   };
   const Row rows[] = {{"4294967456", 0, true},   {"-4294967263", 0, true}, {"300", 0, true},
                       {"0x122", 0, true},        {"0xA0", 0xA0, false},    {"160", 0xA0, false},
                       {"99999999999999999999999", 0, true}, {"+33", 33, false}, {"12abc", 12, false},
-                      {"0b11", 3, false},        {"\"42\"", 42, false}};
+                      {"0b11", 3, false},        {"\"42\"", 42, false},
+                      {std::string(61, '0') + "300", 0, true}, {"0x" + std::string(59, '0') + "100", 0, true},
+                      {std::string(63, '0'), 0, true},        {std::string(59, '0') + "160", 0xA0, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     WriteMap(std::string("[1007]\r\nHWMonitorPage=4\r\nVin1=") + r.text + "\r\nFan1Speed_MSB=" + r.text + "\r\n");
@@ -76,7 +79,7 @@ TEST_F(Harness, MapValuesAreReadWholeBeforeTheirRangeIsChecked) {
     Lines expected;
     if (r.traced) {
       for (const char* key : {"Vin1", "Fan1Speed_MSB"})
-        expected.push_back(std::string("IOSetting ") + key + "=" + r.text + " is out of range 0..255, not used");
+        expected.push_back(std::string("IOSetting ") + key + "=" + r.text.substr(0, 63) + " is out of range 0..255, not used");
     }
     EXPECT_EQ(outOfRange, expected);
   }

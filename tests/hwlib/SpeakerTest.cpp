@@ -53,8 +53,10 @@ TEST_F(Harness, AFailedSpeakerRequestEndsTheCallWithZero) {
   // The record would still hold another port's byte: writing it to 0x61 could flip the NMI enables.
   chip().FailPort(0x61);
   EXPECT_EQ(StartBeep(), 0);
-  EXPECT_EQ(StopBeep(), 0);
-  EXPECT_EQ(PortLog(), (Lines{"r 61 00 !", "r 61 00 !"}));
+  EXPECT_EQ(StopBeep(), 0);  // tried three times
+  EXPECT_EQ(PortLog(), (Lines{"r 61 00 !", "r 61 00 !", "r 61 00 !", "r 61 00 !"}));
+  EXPECT_EQ(StepTraces(), (Lines{"Speaker port 61 request failed (try 1 of 3)", "Speaker port 61 request failed (try 2 of 3)",
+                                 "Speaker port 61 request failed (try 3 of 3)"}));
 
   chip().ClearFailures();
   ClearRecords();
@@ -64,4 +66,23 @@ TEST_F(Harness, AFailedSpeakerRequestEndsTheCallWithZero) {
   chip().FailRequest(4);  // the divisor's low byte: its high byte is not sent alone
   EXPECT_EQ(StartBeep(), 0);
   EXPECT_EQ(PortLog().size(), 6u);
+}
+
+// A stop that loses a request tries again and still silences the speaker.
+TEST_F(Harness, StopBeepTriesAgainAfterALostRequest) {
+  for (uint32_t failing : {1u, 2u}) {
+    SCOPED_TRACE(testing::Message() << "request " << failing);
+    ASSERT_TRUE(chip().Out(0x61, 0x0C));
+    ASSERT_NE(StartBeep(), 0);
+    ASSERT_TRUE(chip().SpeakerState().on);
+    ClearRecords();
+    chip().FailRequest(failing);
+    EXPECT_EQ(StopBeep(), 1);
+    EXPECT_FALSE(chip().SpeakerState().on);
+    const Lines log = PortLog();
+    ASSERT_EQ(log.size(), failing + 2);
+    EXPECT_EQ(log[failing - 1].substr(log[failing - 1].size() - 2), " !");
+    EXPECT_EQ(log[failing].substr(0, 4), "r 61");
+    EXPECT_EQ(StepTraces(), Lines{"Speaker port 61 request failed (try 1 of 3)"});
+  }
 }
