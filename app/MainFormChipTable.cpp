@@ -183,11 +183,12 @@ void TMainForm::ApplyChipFanTable() {
   }
 }
 
-// The hysteresis the BIOS table loads back, read from the chip at a start whose file lacks it: a
-// read that failed stores nothing and the next start reads again. Values equal to the user
-// table's are that table running, not the BIOS's.
+// The hysteresis the BIOS table loads back, read from the chip at a BIOS-function start whose
+// file lacks it: a read that failed stores nothing and the next start reads again. Other starts
+// leave the file alone; nothing but the BIOS table writes the chip's hysteresis. Values equal
+// to the user table's are that table running, not the BIOS's.
 void TMainForm::CaptureBiosHysteresis(TSettingsFile& ini) {
-  if (!LibHandle) return;
+  if (!LibHandle || !OpenByBiosFunction) return;
   if (!ini.Text(kSpecial, "BiosFan12Hyst", "").IsEmpty() && !ini.Text(kSpecial, "BiosFan34Hyst", "").IsEmpty()) return;
   int h12 = 0, h34 = 0;
   if (LibCall(lib::GetFanHysteresis, &h12, &h34) != 1) return;

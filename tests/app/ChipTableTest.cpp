@@ -175,8 +175,8 @@ TEST_F(ChipTableTest, ARefusedTableIsNotWrittenBack) {
   EXPECT_TRUE(fandrive::Fans[1].Lost);
 }
 
-// The BIOS hysteresis is read at any start whose file lacks it, not only at the one that measures
-// the fans; values the user table would have left are not the BIOS's.
+// The BIOS hysteresis is read at any BIOS-function start whose file lacks it, not only at the one
+// that measures the fans; values the user table would have left are not the BIOS's.
 TEST_F(ChipTableTest, BiosHysteresisIsReadWhileTheFileLacksIt) {
   const struct {
     const char* what;
@@ -184,8 +184,10 @@ TEST_F(ChipTableTest, BiosHysteresisIsReadWhileTheFileLacksIt) {
     int answer;
     int h12, h34;  // -1: not written
     bool read;
+    int biosFunction = 1;
   } cases[] = {
       {"absent", "", 1, 0x33, 5, true},
+      {"outside BIOS-function mode", "", 1, -1, -1, false, 0},
       {"one absent", "[Special_Function]\nBiosFan12Hyst=68\n", 1, 0x33, 5, true},
       {"present", "[Special_Function]\nBiosFan12Hyst=68\nBiosFan34Hyst=4\n", 1, 68, 4, false},
       {"read failed", "", 0, -1, -1, true},
@@ -196,6 +198,7 @@ TEST_F(ChipTableTest, BiosHysteresisIsReadWhileTheFileLacksIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteIni(c.ini);
+    OpenByBiosFunction = c.biosFunction;
     VelmoraDoubleReset(s);
     VelmoraDoubleReply& r = VelmoraDoubleScript(s, "GetFanHysteresis", kAnyKey, c.answer);
     r.Out[0] = 0x33;
