@@ -90,46 +90,51 @@ std::optional<int> LabelInt(TLabel* label) {
 // ---- The poll
 
 void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
+  StampTimer->SetEnabled(false);
+  // On again on every way out, also when something below throws.
+  struct Rearm {
+    TTimer* Timer;
+    ~Rearm() {
+      if (Timer) Timer->SetEnabled(true);
+    }
+  } rearm{StampTimer};
+  // Every fan, temperature and voltage step shows the quiet state again: one file read will do.
+  std::optional<PollIdleTexts> idleTexts(std::in_place);
+  // The settings file is looked at once; unchanged, its keys come from memory.
+  std::optional<SettingsBatch> settings(std::in_place);
+  PollReadings = 0;
+  ResendLostFanSettings();
+
+  int mask = 0;
   {
-    StampTimer->SetEnabled(false);
-    // On again on every way out, also when something below throws.
-    struct Rearm {
-      TTimer* Timer;
-      ~Rearm() { Timer->SetEnabled(true); }
-    } rearm{StampTimer};
-    // Every fan, temperature and voltage step shows the quiet state again: one file read will do.
-    PollIdleTexts idleTexts;
-    // The settings file is looked at once; unchanged, its keys come from memory.
-    SettingsBatch settings;
-    PollReadings = 0;
-    ResendLostFanSettings();
-
-    int mask = 0;
-    {
-      TSettingsFile ini;
-      for (int k = 1; k <= 3; ++k)
-        mask = Add32(mask, Mul32(ini.Int(kSpecial, Format("TimelyShowFan%d", k), 0), 1 << (k - 1)));
-    }
-    FanDetect(mask);
-
-    bool read[3];
-    for (int k = 1; k <= 3; ++k) read[k - 1] = UpdateFan(k);
-    RaiseFanStopAlarms(read);
-
-    PollCount = Add32(PollCount, 1);
-    if (PollCount == DefaultSetting.MsgTime) {
-      IdleMessageIndex = Add32(IdleMessageIndex, 1);
-      PollCount = 0;
-    }
-
-    UpdateTemperatures();
-    UpdateVoltages();
-    ShowDialogFanPercent();
-    ShowDialogDutyCycle();
-    TellUnmeasuredFans();
-    TellSilentChip();
+    TSettingsFile ini;
+    for (int k = 1; k <= 3; ++k)
+      mask = Add32(mask, Mul32(ini.Int(kSpecial, Format("TimelyShowFan%d", k), 0), 1 << (k - 1)));
   }
-  // With the timer on again: the readings go on while a box waits for the user.
+  FanDetect(mask);
+
+  bool read[3];
+  for (int k = 1; k <= 3; ++k) read[k - 1] = UpdateFan(k);
+  RaiseFanStopAlarms(read);
+
+  PollCount = Add32(PollCount, 1);
+  if (PollCount == DefaultSetting.MsgTime) {
+    IdleMessageIndex = Add32(IdleMessageIndex, 1);
+    PollCount = 0;
+  }
+
+  UpdateTemperatures();
+  UpdateVoltages();
+  ShowDialogFanPercent();
+  ShowDialogDutyCycle();
+  TellUnmeasuredFans();
+  TellSilentChip();
+  // The poll is over before any box: the readings go on while it waits for the user, and a
+  // suspend that stops the timer meanwhile is not undone when it closes.
+  settings.reset();
+  idleTexts.reset();
+  StampTimer->SetEnabled(true);
+  rearm.Timer = nullptr;
   ShowNotices();
 }
 
