@@ -7,6 +7,7 @@
 namespace fandrive {
 
 FanDrive Fans[3];
+ResendBackoff Backoff;
 
 bool Note(int fan, const std::optional<int>& result) {
   if (Refused(result) && fan >= 1 && fan <= 3) Fans[fan - 1].Lost = true;

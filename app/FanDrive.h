@@ -21,6 +21,15 @@ struct FanDrive {
 };
 extern FanDrive Fans[3];
 
+// Re-sends the chip refused again, in a row: the poll waits longer after each, up to about a
+// minute, and the user is told once.
+struct ResendBackoff {
+  int Failures;  // re-sends in a row after which a fan was still lost
+  int Wait;      // polls to let pass before the next re-send
+  bool Told;
+};
+extern ResendBackoff Backoff;
+
 // Mode 4, which the library resolves to the manual unit the chip runs full speed in, then the
 // expected value in the unit the fan is now in: the library's full speed, or `percent` of the
 // fan's maximum. True when every call answered 1. The stop-RPM state starts afresh.

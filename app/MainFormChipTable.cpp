@@ -173,13 +173,31 @@ void TMainForm::ApplyChipFanTable() {
     std::optional<int> sent = LibCall(lib::SetBiosFanAndTemperValue, fan, t.T[0], t.T[1], t.T[2], t.T[3], t.S[0],
                                       t.S[1], t.S[2], t.S[3], t.S[4]);
     if (!sent) break;
-    fandrive::Note(fan, sent);
-    // The page-3 table shows what the chip now runs, in percent of the fan's unit.
+    // The page-3 table shows what the chip now runs, in percent of the fan's unit: a table the
+    // chip did not take is not shown as running.
+    if (!fandrive::Note(fan, sent)) continue;
     String section = FanTableSection(fan);
     bool duty = (mode & UnitBit(fan)) != 0;
     for (int j = 0; j < 5; ++j) ini.WriteInt(section, Format("FanSpeedPercentage%d", j + 1), ChipToPercent(t.S[j], duty));
     for (int j = 0; j < 4; ++j) ini.WriteInt(section, Format("TemperatureThr%d", j + 1), t.T[j]);
   }
+}
+
+// The hysteresis the BIOS table loads back, read from the chip at a BIOS-function start whose
+// file lacks it: a read that failed stores nothing and the next start reads again. Other starts
+// leave the file alone; nothing but the BIOS table writes the chip's hysteresis. Values equal
+// to the user table's are that table running, not the BIOS's.
+void TMainForm::CaptureBiosHysteresis(TSettingsFile& ini) {
+  if (!LibHandle || !OpenByBiosFunction) return;
+  if (!ini.Text(kSpecial, "BiosFan12Hyst", "").IsEmpty() && !ini.Text(kSpecial, "BiosFan34Hyst", "").IsEmpty()) return;
+  int h12 = 0, h34 = 0;
+  if (LibCall(lib::GetFanHysteresis, &h12, &h34) != 1) return;
+  const bool userTable = ini.Int(kSpecial, "UserBiosMode_0x96", kNoUserTable) != kNoUserTable;
+  if (userTable && h12 == ini.Int(kSpecial, kUserColumn.Hyst12, kUserColumn.Hyst12Default) &&
+      h34 == ini.Int(kSpecial, kUserColumn.Hyst34, kUserColumn.Hyst34Default))
+    return;
+  ini.WriteInt(kSpecial, "BiosFan12Hyst", h12);
+  ini.WriteInt(kSpecial, "BiosFan34Hyst", h34);
 }
 
 void TMainForm::BiosModePictClick(TObject* /*Sender*/) {

@@ -1,5 +1,8 @@
 // Fan modes and fan detection: the Smart switch, the modes start-up and resume give the fans,
 // the periodic and the full-speed measurement of each fan's maximum.
+#include <algorithm>
+#include <iterator>
+
 #include "Binding.h"
 #include "FanDrive.h"
 #include "FanUnits.h"
@@ -34,34 +37,102 @@ void TMainForm::DriveFansAsSmartSays() {
   if (!LibHandle) return;
   for (int fan = 1; fan <= 3; ++fan) {
     if (!FanDriven(fan)) continue;
-    if (Smart->Checked()) fandrive::RunOnTable(fan, PWMFanControl);
-    else fandrive::RunAtFullSpeed(fan);
+    if (Smart->Checked()) {
+      // The mode write ends the stop-RPM mode: the step starts afresh. A refused one is sent
+      // again by the poll, which starts it afresh then.
+      if (fandrive::RunOnTable(fan, PWMFanControl)) StopRpmState[fan - 1] = 0;
+    } else {
+      fandrive::RunAtFullSpeed(fan);
+    }
   }
 }
 
-// A fan whose last step answered 0 gets its whole setting again: the mode, then the table in
-// that mode's unit, or the held speed. In BIOS-function mode the setting is the chip's table.
-void TMainForm::ResendLostFanSettings() {
-  if (!LibHandle) return;
-  bool lost = false;
-  for (fandrive::FanDrive& d : fandrive::Fans) lost = lost || d.Lost;
-  if (!lost) return;
-  if (OpenByBiosFunction) {
-    for (fandrive::FanDrive& d : fandrive::Fans) d.Lost = false;
-    ApplyChipFanTable();
-    ApplyFanSpeedModes();
+namespace {
+
+const int kResendsBeforeTelling = 3;
+const int kLongestResendGapSeconds = 60;
+
+bool AnyFanLost() {
+  for (const fandrive::FanDrive& d : fandrive::Fans)
+    if (d.Lost) return true;
+  return false;
+}
+
+String LostFanNames() {
+  String names;
+  for (int fan = 1; fan <= 3; ++fan)
+    if (fandrive::Fans[fan - 1].Lost)
+      names = names + (names.IsEmpty() ? "" : ", ") + DefaultSetting.Channel[fan - 1].Fan.Name;
+  return names;
+}
+
+// In BIOS-function mode a fan not held by hand runs the chip's table: a loss of its sends the
+// table again, whose fan-mode write ends every hold. Then the holds as they stand.
+void ResendLostChipTable(TMainForm* form) {
+  fandrive::FanDrive before[3];
+  std::copy(std::begin(fandrive::Fans), std::end(fandrive::Fans), before);
+  bool tableLost = false;
+  for (fandrive::FanDrive& d : fandrive::Fans) {
+    tableLost = tableLost || (d.Lost && !d.Held);
+    d.Lost = false;
+  }
+  if (tableLost) {
+    form->ApplyChipFanTable();
+    for (fandrive::FanDrive& d : fandrive::Fans) d.Held = false;
+    form->ApplyFanSpeedModes();
     for (int& state : StopRpmState) state = 0;
-    return;
   }
   for (int fan = 1; fan <= 3; ++fan) {
-    fandrive::FanDrive& d = fandrive::Fans[fan - 1];
-    if (!d.Lost) continue;
-    d.Lost = false;
-    // The mode write clears the manual bit: the stop-RPM step starts afresh.
-    StopRpmState[fan - 1] = 0;
-    if (d.Held) fandrive::Hold(fan, d.HeldPercent);
-    else if (fandrive::RunOnTable(fan, d.TableMode)) TSettingDialogForm::SendFanTable(fan);
+    const fandrive::FanDrive& was = before[fan - 1];
+    const fandrive::FanDrive& now = fandrive::Fans[fan - 1];
+    if (!was.Held || !(tableLost || was.Lost)) continue;
+    // A fan the start-up modes hold at full speed got that already.
+    if (tableLost && now.Held && now.HeldPercent == was.HeldPercent) continue;
+    fandrive::Hold(fan, was.HeldPercent);
   }
+}
+
+}  // namespace
+
+// A fan whose last step answered 0 gets its whole setting again: the mode, then the table in
+// that mode's unit, or the held speed. A chip that keeps refusing is asked less often: after the
+// n-th failed re-send in a row the next waits 2^(n-1) polls, at most about a minute.
+void TMainForm::ResendLostFanSettings() {
+  if (!LibHandle) return;
+  fandrive::ResendBackoff& backoff = fandrive::Backoff;
+  if (!AnyFanLost()) {
+    backoff.Failures = backoff.Wait = 0;
+    return;
+  }
+  if (backoff.Wait > 0) {
+    --backoff.Wait;
+    return;
+  }
+  if (OpenByBiosFunction) {
+    ResendLostChipTable(this);
+  } else {
+    for (int fan = 1; fan <= 3; ++fan) {
+      fandrive::FanDrive& d = fandrive::Fans[fan - 1];
+      if (!d.Lost) continue;
+      d.Lost = false;
+      // The mode write clears the manual bit: the stop-RPM step starts afresh.
+      StopRpmState[fan - 1] = 0;
+      if (d.Held) fandrive::Hold(fan, d.HeldPercent);
+      else if (fandrive::RunOnTable(fan, d.TableMode)) TSettingDialogForm::SendFanTable(fan);
+    }
+  }
+  if (!AnyFanLost()) {
+    backoff.Failures = 0;
+    return;
+  }
+  backoff.Failures = std::min(backoff.Failures + 1, 31);
+  const int longest = std::max(1, kLongestResendGapSeconds / std::max(1, DefaultSetting.StampInterval));
+  backoff.Wait = std::min(1 << std::min(backoff.Failures - 1, 16), longest) - 1;
+  if (backoff.Failures < kResendsBeforeTelling || backoff.Told) return;
+  backoff.Told = true;
+  QueueNotice("The fan chip keeps refusing the settings of " + LostFanNames() +
+              ". Velmora sends them again at longer and longer intervals, up to a minute apart, until the chip "
+              "takes them.");
 }
 
 void TMainForm::SmartClick(TObject* /*Sender*/) {

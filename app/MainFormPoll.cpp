@@ -3,7 +3,9 @@
 //
 // A reading is a call that ran and answered 1. A channel whose read was skipped or failed keeps
 // everything it showed and counted: a failed call is not a 0.
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <exception>
 #include <optional>
 
@@ -18,8 +20,18 @@ int PollCount;
 int TempNegative[3];
 bool UnmeasuredFanSeen;
 bool UnmeasuredFansTold;
+int SilentPolls;
+bool ChipSilenceTold;
 
 namespace {
+
+// Polls in a row without one reading of the chip before the user is told.
+const int kSilentPollsTold = 3;
+// Readings that answered in the poll running now.
+int PollReadings;
+
+std::deque<String> PendingNotices;
+bool NoticeOpen;
 
 // What differs between the three fans of the poll.
 struct FanPoll {
@@ -82,12 +94,15 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
   // On again on every way out, also when something below throws.
   struct Rearm {
     TTimer* Timer;
-    ~Rearm() { Timer->SetEnabled(true); }
+    ~Rearm() {
+      if (Timer) Timer->SetEnabled(true);
+    }
   } rearm{StampTimer};
   // Every fan, temperature and voltage step shows the quiet state again: one file read will do.
-  PollIdleTexts idleTexts;
+  std::optional<PollIdleTexts> idleTexts(std::in_place);
   // The settings file is looked at once; unchanged, its keys come from memory.
-  SettingsBatch settings;
+  std::optional<SettingsBatch> settings(std::in_place);
+  PollReadings = 0;
   ResendLostFanSettings();
 
   int mask = 0;
@@ -113,20 +128,66 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
   ShowDialogFanPercent();
   ShowDialogDutyCycle();
   TellUnmeasuredFans();
+  TellSilentChip();
+  // The poll is over before any box: the readings go on while it waits for the user, and a
+  // suspend that stops the timer meanwhile is not undone when it closes.
+  settings.reset();
+  idleTexts.reset();
+  StampTimer->SetEnabled(true);
+  rearm.Timer = nullptr;
+  ShowNotices();
 }
 
-// Once a run, after the poll has shown everything: why a turning fan shows no percentage and
-// how its full speed gets measured.
+// ---- What the poll has to tell: one box at a time, after the poll
+
+void TMainForm::QueueNotice(const String& text) { PendingNotices.push_back(text); }
+
+// A poll that runs while a box waits queues its own text behind it.
+void TMainForm::ShowNotices() {
+  if (NoticeOpen) return;
+  struct Open {
+    Open() { NoticeOpen = true; }
+    ~Open() { NoticeOpen = false; }
+  } open;
+  while (!PendingNotices.empty()) {
+    String text = PendingNotices.front();
+    PendingNotices.pop_front();
+    ShowMessage(text);
+  }
+}
+
+// How the fans' full speed gets measured, fitted to what this run shows.
+String FanMeasureAdvice() {
+  const bool renew = MainForm && MainForm->FanDetectButton->Visible();
+  const bool pending = TSettingsFile().Int(kSpecial, "ResetFanMaxCount", 0) != 0;
+  String text;
+  if (renew) text = "Press Fan Renew to measure it now.";
+  if (pending) text = text + (renew ? " " : "") + "Velmora measures it at its next start.";
+  if (!renew && !pending) text = "Set ResetFanMaxCount=1 in Velmora.ini and Velmora measures it at its next start.";
+  return text;
+}
+
+// Once a run: why a turning fan shows no percentage and how its full speed gets measured.
 void TMainForm::TellUnmeasuredFans() {
   if (!UnmeasuredFanSeen || UnmeasuredFansTold) return;
   UnmeasuredFansTold = true;
-  String text = "The fans' full speed has not been measured, so their speed cannot be shown in percent.";
-  const bool pending = TSettingsFile().Int(kSpecial, "ResetFanMaxCount", 0) != 0;
-  if (FanDetectButton->Visible()) text = text + " Press Fan Renew to measure it now.";
-  if (pending) text = text + " Velmora measures it at its next start.";
-  if (!FanDetectButton->Visible() && !pending)
-    text = text + " Set ResetFanMaxCount=1 in Velmora.ini and Velmora measures it at its next start.";
-  ShowMessage(text);
+  QueueNotice("The fans' full speed has not been measured, so their speed cannot be shown in percent. " +
+              FanMeasureAdvice());
+}
+
+// A chip that answers no reading for a few polls is said once; nothing more while it stays so.
+void TMainForm::TellSilentChip() {
+  if (!LibHandle) return;
+  if (PollReadings > 0) {
+    SilentPolls = 0;
+    ChipSilenceTold = false;
+    return;
+  }
+  SilentPolls = Add32(SilentPolls, 1);
+  if (SilentPolls < kSilentPollsTold || ChipSilenceTold) return;
+  ChipSilenceTold = true;
+  QueueNotice("The hardware monitor chip does not answer: no fan speed, temperature or voltage could be read. "
+              "The values shown are not current; Velmora keeps trying.");
 }
 
 void TMainForm::RaiseFanStopAlarms(const bool read[3]) {
@@ -164,6 +225,7 @@ bool TMainForm::UpdateFan(int fan) {
 
   FanReading reading = ReadFan(fan);
   if (!reading.Rpm) return false;
+  ++PollReadings;
   const int rpm = *reading.Rpm;
 
   TAnimate* animate = this->*kFanControls[i].Animate;
@@ -221,7 +283,10 @@ void TMainForm::ShowFanSpeed(int index) {
       // Without a full speed a turning fan has no percentage, and 0 would say it stands.
       const bool turning = rpm && *rpm > 0;
       shown->SetCaption(turning ? "" : "0");
-      if (turning) UnmeasuredFanSeen = true;
+      // A fan measured too slow or absent has its count (1023) and is hidden: it was measured.
+      if (turning && (FanVisibleBits & ChannelBit(index + 1)) &&
+          TSettingsFile().Int(FanTableSection(index + 1), "MaxFanSpeedValue", 0) == 0)
+        UnmeasuredFanSeen = true;
       return;
     }
     if (!rpm) return;
@@ -298,6 +363,7 @@ void TMainForm::UpdateTemperatures() {
     for (int k = 0; k < 3; ++k) read[k] = Answered(op.Call(lib::GetLPCTemperatureValue, k + 1, &raw[k]));
     op.End();
   }
+  PollReadings += static_cast<int>(std::count(read, read + 3, true));
 
   for (int k = 0; k < 3; ++k) {
     if (!read[k]) {
@@ -366,6 +432,7 @@ void TMainForm::UpdateVoltages() {
     read[10] = Answered(op.Call(lib::GetLPCVbatVoltage, &volts[10]));
     op.End();
   }
+  PollReadings += static_cast<int>(std::count(read, read + kVoltageCount, true));
 
   for (int c = 0; c < kVoltageCount; ++c) {
     if (!read[c]) continue;

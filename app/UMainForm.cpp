@@ -654,6 +654,7 @@ void TMainForm::FormCreate(TObject* Sender) {
     ReadFanMaxima();
 
     PWMFanControl = ini.Switch("Fan_ControlMode", "PWMFanControl", "0", "0") ? 0 : 1;
+    CaptureBiosHysteresis(ini);
     if (OpenByBiosFunction) {
       ApplyChipFanTable();
       SetupWarningCheckBoxes();

@@ -522,6 +522,7 @@ public:
 
     // Chip fan table (MainFormChipTable.cpp)
     void ApplyChipFanTable();
+    void CaptureBiosHysteresis(TSettingsFile& ini);
     void InitUserFanTable();
     void ConvertBiosFanTableToUser();
 
@@ -534,6 +535,10 @@ public:
     void ResetFanStopAlarm(int fan);
     void ShowFanSpeed(int index);
     void TellUnmeasuredFans();
+    void TellSilentChip();
+    // A box the poll has to show waits until the poll is over, its timer on again; one at a time.
+    void QueueNotice(const String& text);
+    void ShowNotices();
     void ShowFanAnimation(int fan, int rpm, int max);
     void UpdateStopRpmMode(int fan);
     void ShowDialogFanPercent();
@@ -633,6 +638,10 @@ extern int PollCount;           // polls since the idle message last advanced
 extern int TempNegative[3];     // 1 when the channel's last reading was below 0 C
 extern bool UnmeasuredFanSeen;   // a turning fan had no full speed to show a percentage of
 extern bool UnmeasuredFansTold;  // the user was told so in this run
+extern int SilentPolls;          // polls in a row in which no reading of the chip answered
+extern bool ChipSilenceTold;     // the user was told so since the chip last answered
+// How the fans' full speed gets measured, fitted to what the window shows now.
+String FanMeasureAdvice();
 
 // Alarm state (MainFormAlarms.cpp).
 constexpr int kMessageSlots = 21;

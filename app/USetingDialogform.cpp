@@ -102,9 +102,22 @@ bool UploadFanTables(const Export& fn, int (_FAN_SPEED::*row)[N], int (*clamp)(i
   return all;
 }
 
-const char* const kNoMaximumText =
-    "No speed was set: this fan's maximum speed has not been measured.\n"
-    "Run Fan Detect (Fan Renew) to measure the fans, then choose the speed again.";
+// Why a fan has no maximum to take a percentage of, and what the window offers to measure it.
+String NoMaximumText(int fan) {
+  if (TSettingsFile().Int(FanTableSection(fan), "MaxFanSpeedValue", 0) == fanunits::kNoFanCount) {
+    String text = "No speed was set: when the fans were measured this fan was too slow or not there, so it has no "
+                  "maximum speed.";
+    if (MainForm && MainForm->FanDetectButton->Visible()) text = text + "\nPress Fan Renew to measure it again.";
+    return text;
+  }
+  return "No speed was set: this fan's maximum speed has not been measured.\n" + FanMeasureAdvice() +
+         "\nThen choose the speed again.";
+}
+
+// A call of the dialog's own that the chip took: the fan's earlier loss is made good.
+void Taken(int fan) {
+  if (fan >= 1 && fan <= 3) fandrive::Fans[fan - 1].Lost = false;
+}
 const char* const kNoModeText = "No speed was set: the fan mode could not be read from the chip.";
 
 // The duty rates the library knows, slowest first.
@@ -217,6 +230,7 @@ void TSettingDialogForm::SettingDeviceModeSettingBitBtnClick(TObject* /*Sender*/
     }
     op.End();
   }
+  if (sent) Taken(fan);
   if (sent && choice == 1) sent = ApplyTemperatureMode();
   else if (sent && choice == 2) sent = ApplyManualDutyCycle();
   MarkSent(SettingDeviceModeSettingBitBtn, sent);
@@ -299,7 +313,7 @@ void TSettingDialogForm::FanSpeedSettingBitBtnClick(TObject* /*Sender*/) {
   int fan = NowSetting.SelectedFan + 1;
   MarkSent(FanSpeedSettingBitBtn, false);
   if (NowSetting.Channel[fan - 1].Fan.MaxRpm <= 0) {
-    ShowMessage(kNoMaximumText);
+    ShowMessage(NoMaximumText(fan));
     return;
   }
   LibOperation op(LibOp::SettingDialog);
@@ -308,6 +322,7 @@ void TSettingDialogForm::FanSpeedSettingBitBtnClick(TObject* /*Sender*/) {
   if (fandrive::Refused(read)) ShowMessage(kNoModeText);
   bool sent = fandrive::Answered(read) && fandrive::Hold(fan, FanSpeedTrackBar->Position(), &op);
   op.End();
+  if (sent) Taken(fan);
   MarkSent(FanSpeedSettingBitBtn, sent);
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "FanDrive.h"
 #include "MainFormFixture.h"
 
 namespace {
@@ -157,6 +158,57 @@ TEST_F(ChipTableTest, WithoutTheLibraryOrItsTableExportNothingIsWrittenBack) {
   EXPECT_EQ(-1, FanKey("FanSpeedPercentage1"));
   EXPECT_EQ(-1, FanKey("TemperatureThr1"));
   EXPECT_TRUE(Boxes().empty());
+}
+
+// A table the chip refused is not what it runs: page 3 keeps what it showed for that fan.
+TEST_F(ChipTableTest, ARefusedTableIsNotWrittenBack) {
+  WriteIni("[Special_Function]\nUserBiosMode_0x96=0\nBiosFanMode_0x96=21\n");
+  VelmoraDoubleState* s = UseLibrary();
+  VelmoraDoubleScript(s, "SetBiosFanAndTemperValue", 2, 0);
+  MainForm->ApplyChipFanTable();
+  for (int fan : {1, 3}) {
+    EXPECT_EQ((std::vector<int>{100, 80, 69, 60, 49}), FanKeys("FanSpeedPercentage", 5, fan)) << fan;
+    EXPECT_EQ((std::vector<int>{60, 50, 40, 30}), FanKeys("TemperatureThr", 4, fan)) << fan;
+  }
+  EXPECT_EQ((std::vector<int>(5, -1)), FanKeys("FanSpeedPercentage", 5, 2));
+  EXPECT_EQ((std::vector<int>(4, -1)), FanKeys("TemperatureThr", 4, 2));
+  EXPECT_TRUE(fandrive::Fans[1].Lost);
+}
+
+// The BIOS hysteresis is read at any BIOS-function start whose file lacks it, not only at the one
+// that measures the fans; values the user table would have left are not the BIOS's.
+TEST_F(ChipTableTest, BiosHysteresisIsReadWhileTheFileLacksIt) {
+  const struct {
+    const char* what;
+    std::string ini;
+    int answer;
+    int h12, h34;  // -1: not written
+    bool read;
+    int biosFunction = 1;
+  } cases[] = {
+      {"absent", "", 1, 0x33, 5, true},
+      {"outside BIOS-function mode", "", 1, -1, -1, false, 0},
+      {"one absent", "[Special_Function]\nBiosFan12Hyst=68\n", 1, 0x33, 5, true},
+      {"present", "[Special_Function]\nBiosFan12Hyst=68\nBiosFan34Hyst=4\n", 1, 68, 4, false},
+      {"read failed", "", 0, -1, -1, true},
+      {"the user table's", "[Special_Function]\nUserBiosMode_0x96=0\nAPFan12Hyst=51\nAPFan34Hyst=5\n", 1, -1, -1,
+       true},
+  };
+  VelmoraDoubleState* s = UseLibrary();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteIni(c.ini);
+    OpenByBiosFunction = c.biosFunction;
+    VelmoraDoubleReset(s);
+    VelmoraDoubleReply& r = VelmoraDoubleScript(s, "GetFanHysteresis", kAnyKey, c.answer);
+    r.Out[0] = 0x33;
+    r.Out[1] = 5;
+    TSettingsFile ini;
+    MainForm->CaptureBiosHysteresis(ini);
+    EXPECT_EQ(c.read ? 1 : 0, s->CallCount);
+    EXPECT_EQ(c.h12, TSettingsFile().Int("Special_Function", "BiosFan12Hyst", -1));
+    EXPECT_EQ(c.h34, TSettingsFile().Int("Special_Function", "BiosFan34Hyst", -1));
+  }
 }
 
 TEST_F(ChipTableTest, ToggleGoesFromAnyBiosModeToUserAndBack) {

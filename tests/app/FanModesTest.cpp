@@ -374,6 +374,13 @@ Calls FanSettingCalls(const VelmoraDoubleState* s) {
   return out;
 }
 
+int Count(const VelmoraDoubleState* s, const char* name) {
+  int n = 0;
+  for (int i = 0; i < s->CallCount && i < VelmoraDoubleState::kCallCapacity; ++i)
+    if (std::string(s->Calls[i].Name) == name) ++n;
+  return n;
+}
+
 class FanResendTest : public FanModesTest {
 protected:
   void SetUp() override {
@@ -438,6 +445,90 @@ TEST_F(FanResendTest, ARefusedStepSendsTheFansWholeSettingAgainAtTheNextPoll) {
     Poll();
     EXPECT_EQ(Calls{}, FanSettingCalls(s));
   }
+}
+
+// BIOS-function mode: a lost step of a fan on the chip's table sends the table again, then the
+// fans held in the setting dialog get their speed back; a lost hold sends only that hold.
+TEST_F(FanResendTest, InBiosFunctionModeTheTableGoesAgainThenTheHoldsAsTheyStand) {
+  const struct {
+    const char* what;
+    int lostFan;
+    bool tableSent;
+  } cases[] = {{"table fan lost", 1, true}, {"held fan lost", 2, false}};
+  VelmoraDoubleState* s = UseLibrary();
+  OpenByBiosFunction = 1;
+  BiosMode = 0;
+  WriteIni("[Special_Function]\nBiosMode=0\nUserBiosMode_0x96=21\n");
+  ShowFans(true, true, true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (fandrive::FanDrive& d : fandrive::Fans) d = fandrive::FanDrive{};
+    NowSetting.Channel[1].Fan.MaxRpm = 3000;
+    fandrive::Hold(2, 40);
+    fandrive::Fans[c.lostFan - 1].Lost = true;
+    VelmoraDoubleReset(s);
+    VelmoraDoubleScript(s, "GetFanMode", kAnyKey, 1).Out[0] = 0x15;
+    Poll();
+    const std::vector<std::string> names = CallNames(s);
+    EXPECT_EQ(c.tableSent ? 3 : 0, std::count(names.begin(), names.end(), "SetBiosFanAndTemperValue"));
+    // Fan 2's last word is its hold: mode 4, then 40 % as a duty.
+    Calls fan2;
+    for (const std::string& t : FanSettingCalls(s))
+      if (t.find(" 2") == t.find(' ')) fan2.push_back(t);
+    ASSERT_GE(fan2.size(), 2u);
+    EXPECT_EQ("SetLPCFanSpeedMode 2 4", fan2[fan2.size() - 2]);
+    EXPECT_EQ("SetLPCFanExpectSpeed 2 102", fan2.back());
+    EXPECT_TRUE(fandrive::Fans[1].Held);
+    EXPECT_EQ(40, fandrive::Fans[1].HeldPercent);
+    for (const fandrive::FanDrive& d : fandrive::Fans) EXPECT_FALSE(d.Lost);
+  }
+}
+
+// A chip that keeps refusing is asked again after 1, 2, 4 ... polls, at most a minute apart
+// (60 polls of a second, 6 of ten seconds), and the user is told once, at the third refusal.
+TEST_F(FanResendTest, ResendsTheChipKeepsRefusingAreSpacedOutAndToldOnce) {
+  const struct {
+    int interval;
+    std::vector<int> resentAt;
+  } cases[] = {{1, {1, 2, 4, 8, 16, 32, 64, 124}}, {10, {1, 2, 4, 8, 14, 20, 26, 32, 38, 44, 50, 56, 62, 68, 74, 80,
+                                                          86, 92, 98, 104, 110, 116, 122}}};
+  VelmoraDoubleState* s = UseLibrary();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.interval);
+    DefaultSetting.StampInterval = c.interval;
+    fandrive::Backoff = fandrive::ResendBackoff{};
+    for (fandrive::FanDrive& d : fandrive::Fans) d = fandrive::FanDrive{};
+    DefaultSetting.Channel[0].Fan.Name = "CPUFAN";
+    VelmoraDoubleReset(s);
+    VelmoraDoubleScript(s, "SetLPCFanSpeedMode", 1, 0);
+    MainForm->Smart->SetChecked(true);
+    MainForm->SmartClick(MainForm->Smart);
+    Boxes().clear();
+    std::vector<int> resentAt;
+    size_t boxesAfterThird = 0;
+    for (int poll = 1; poll <= 125; ++poll) {
+      const int before = Count(s, "SetLPCFanSpeedMode");
+      Poll();
+      if (Count(s, "SetLPCFanSpeedMode") > before) resentAt.push_back(poll);
+      if (poll == 4) boxesAfterThird = Boxes().size();
+    }
+    EXPECT_EQ(c.resentAt, resentAt);
+    EXPECT_EQ(1u, boxesAfterThird);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_NE(std::string::npos, Boxes()[0].find("keeps refusing the settings of CPUFAN")) << Boxes()[0];
+
+    // Taken at last: nothing more is sent, and a later loss is sent again at the next poll.
+    s->CallCount = 0;
+    VelmoraDoubleScript(s, "SetLPCFanSpeedMode", 1, 1);
+    for (int poll = 0; poll < 60; ++poll) Poll();
+    EXPECT_FALSE(fandrive::Fans[0].Lost);
+    fandrive::Fans[0].Lost = true;
+    const int before = Count(s, "SetLPCFanSpeedMode");
+    Poll();
+    EXPECT_EQ(before + 1, Count(s, "SetLPCFanSpeedMode"));
+    EXPECT_EQ(1u, Boxes().size());
+  }
+  DefaultSetting.StampInterval = 0;
 }
 
 // The stop-RPM step's refusal may leave the fan in manual mode in its table's unit: the fan gets

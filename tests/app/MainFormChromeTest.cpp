@@ -289,7 +289,7 @@ struct ResumeCase {
   uint16_t fanEnable;
   Calls modes;  // SetLPCFanSpeedMode calls
   size_t chipTables;  // SetBiosFanAndTemperValue calls
-  int stopRpmAfter;   // each fan's StopRpmState afterwards, from 1
+  const char* stopRpmAfter;  // fans 1..3's StopRpmState afterwards, from 1
 };
 
 class PowerResumeTest : public ChromeTest, public ::testing::WithParamInterface<ResumeCase> {};
@@ -311,7 +311,7 @@ TEST_P(PowerResumeTest, ReappliesTheFanControlReloadsTheTablesAndRestartsThePoll
   ASSERT_NE(nullptr, s);
   EXPECT_EQ(c.modes, CallsOf(s, "SetLPCFanSpeedMode"));
   EXPECT_EQ(c.chipTables, CallsOf(s, "SetBiosFanAndTemperValue").size());
-  for (int state : StopRpmState) EXPECT_EQ(c.stopRpmAfter, state);
+  for (int fan = 0; fan < 3; ++fan) EXPECT_EQ(c.stopRpmAfter[fan] - '0', StopRpmState[fan]) << "fan " << fan + 1;
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(7, DefaultSetting.Channel[0].Temp.NamePosOffset);
   EXPECT_EQ(String("Pump"), DefaultSetting.Channel[0].Fan.Name);
@@ -323,12 +323,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The start-up modes: the table in the stored duty unit (0x15) for the fans shown on
         // page 3, full speed for the others.
-        ResumeCase{"BIOS function", "", 1, false, 4 | 1, {{1, 1}, {2, 4}, {3, 1}}, 3, 0},
-        ResumeCase{"Smart, fans 1 and 3", "", 0, true, 4 | 1, {{1, 1}, {3, 1}}, 0, 1},
-        ResumeCase{"Smart, all fans", "", 0, true, 7, {{1, 1}, {2, 1}, {3, 1}}, 0, 1},
+        ResumeCase{"BIOS function", "", 1, false, 4 | 1, {{1, 1}, {2, 4}, {3, 1}}, 3, "000"},
+        // Smart: each driven fan back on its table, whose mode write ends the stop-RPM mode;
+        // fan 2, not driven, keeps its state.
+        ResumeCase{"Smart, fans 1 and 3", "", 0, true, 4 | 1, {{1, 1}, {3, 1}}, 0, "010"},
+        ResumeCase{"Smart, all fans", "", 0, true, 7, {{1, 1}, {2, 1}, {3, 1}}, 0, "000"},
         // Smart clear: every driven fan at full speed again, out of stop-RPM mode.
-        ResumeCase{"Smart clear", "", 0, false, 7, {{1, 4}, {2, 4}, {3, 4}}, 0, 0},
-        ResumeCase{"library without the mode call", "double_many_missing", 0, true, 7, {}, 0, 1}));
+        ResumeCase{"Smart clear", "", 0, false, 7, {{1, 4}, {2, 4}, {3, 4}}, 0, "000"},
+        // No mode was written: the chip's stop-RPM mode stands.
+        ResumeCase{"library without the mode call", "double_many_missing", 0, true, 7, {}, 0, "111"}));
 
 TEST_F(ChromeTest, ResumeWithoutALibrarySendsNothingAndStillRestartsThePoll) {
   OpenByBiosFunction = 0;

@@ -73,6 +73,9 @@ void MainFormFixture::ResetState() {
   for (int& v : FanDisSegment) v = 0;
   for (int& v : TDisBound) v = 0;
   for (fandrive::FanDrive& d : fandrive::Fans) d = fandrive::FanDrive{};
+  fandrive::Backoff = fandrive::ResendBackoff{};
+  SilentPolls = 0;
+  ChipSilenceTold = false;
   for (int& state : StopRpmState) state = 0;
   PcBeepAlarmOn = 0;
   CaseOpenOn = false;
@@ -84,6 +87,8 @@ void MainFormFixture::ResetState() {
   MainForm->PCBeep->Show();
   MainForm->CaseOpen->Hide();
   smartClicks = pcBeepClicks = caseOpenClicks = 0;
+  // A box a test left queued is not the next test's.
+  MainForm->ShowNotices();
   boxes.clear();
 }
 

@@ -2,6 +2,7 @@
 // animations, the stop-RPM hysteresis, temperatures with their bars, voltages, the degree
 // toggle and the setting dialog's live fields.
 #include "PollFixture.h"
+#include "support/Pump.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ TEST_F(PollTest, UnmeasuredTurningFanShowsNoPercentageAndTheUserIsToldOnce) {
   UnmeasuredFanSeen = UnmeasuredFansTold = false;
   WriteIni("[Special_Function]\nResetFanMaxCount=1\n");
   NowSetting.FanDisplayPercent = 1;
+  FanVisibleBits = 7;
   for (int fan = 1; fan <= 3; ++fan) {
     ScriptFan(fan, fan == 3 ? 0 : 1500, 0x80, 0, 2);
     NowSetting.Channel[fan - 1].Fan.MaxRpm = 0;
@@ -214,6 +216,114 @@ TEST_F(PollTest, MeasuredOrStandingFansTellNothing) {
   Poll();
   EXPECT_EQ("0", Text(MainForm->NowFan1SpeedLabel));
   EXPECT_TRUE(Boxes().empty());
+}
+
+// A fan is unmeasured only while it is shown and has no stored count: one that calibration found
+// too slow or absent (1023) is hidden and was measured, and re-measuring would find 1023 again.
+TEST_F(PollTest, OnlyAShownFanWithoutAStoredCountIsUnmeasured) {
+  const struct {
+    const char* what;
+    int visibleBits;
+    const char* count;  // fan 3's MaxFanSpeedValue; "" = absent
+    bool told;
+  } cases[] = {
+      {"shown, never measured", 1, "", true},
+      {"shown, stored 0", 1, "0", true},
+      {"hidden, measured too slow", 0, "1023", false},
+      {"shown, measured too slow", 1, "1023", false},
+      {"hidden, never measured", 0, "", false},
+  };
+  NowSetting.FanDisplayPercent = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UnmeasuredFanSeen = UnmeasuredFansTold = false;
+    WriteIni(*c.count ? std::string("[Temperature3_Mode]\nMaxFanSpeedValue=") + c.count + "\n" : "");
+    FanVisibleBits = static_cast<uint16_t>(4 | 2 | c.visibleBits);
+    ScriptFan(1, 1500);
+    ScriptFan(2, 1500);
+    ScriptFan(3, 900, 0x80, 0, 2);
+    NowSetting.Channel[2].Fan.MaxRpm = 0;
+    Boxes().clear();
+    Poll();
+    EXPECT_EQ(c.told ? 1u : 0u, Boxes().size());
+  }
+  UnmeasuredFanSeen = UnmeasuredFansTold = false;
+}
+
+// The box waits after the poll with the poll's timer on: readings go on while it is open, and a
+// box the polls under it have to show waits for it to close instead of piling up on it.
+TEST_F(PollTest, ABoxOfThePollLetsThePollGoOnAndAnotherWaitsForIt) {
+  UnmeasuredFanSeen = UnmeasuredFansTold = false;
+  WriteIni("[Special_Function]\nResetFanMaxCount=1\n");
+  NowSetting.FanDisplayPercent = 1;
+  FanVisibleBits = 7;
+  for (int fan = 1; fan <= 3; ++fan) {
+    ScriptFan(fan, 1500, 0x80, 0, 2);
+    NowSetting.Channel[fan - 1].Fan.MaxRpm = 0;
+  }
+  struct Seen {
+    std::string text;
+    bool timerOn;
+    int readsWhileOpen;
+  };
+  std::vector<Seen> seen;
+  int open = 0, mostOpen = 0;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest& r) -> int {
+    mostOpen = std::max(mostOpen, ++open);
+    const int before = Count("GetLPCFanSpeed");
+    const bool timerOn = MainForm->StampTimer->Enabled();
+    // While the first box waits the chip stops answering: the polls under it find that out.
+    if (seen.empty()) {
+      for (const char* name : {"GetLPCTemperatureValue", "GetLPC3VccVoltage", "GetLPCVinVoltage", "GetLPCVsbVoltage",
+                               "GetLPCVbatVoltage"})
+        VelmoraDoubleScript(s, name, kAnyKey, 0);
+      for (int fan = 1; fan <= 3; ++fan) VelmoraDoubleScript(s, "GetLPCFanSpeed", fan, 0);
+    }
+    Pump(1500);
+    seen.push_back({r.Text.str(), timerOn, Count("GetLPCFanSpeed") - before});
+    --open;
+    return IDOK;
+  });
+  MainForm->StampTimer->SetInterval(100);
+  MainForm->StampTimer->SetEnabled(true);
+  for (int i = 0; i < 100 && seen.size() < 2; ++i) Pump(50);
+  MainForm->StampTimer->SetEnabled(false);
+  SetDialogFunction(old);
+  UnmeasuredFanSeen = UnmeasuredFansTold = false;
+
+  ASSERT_EQ(2u, seen.size());
+  EXPECT_EQ(1, mostOpen);
+  EXPECT_EQ(0u, seen[0].text.find("The fans' full speed has not been measured")) << seen[0].text;
+  EXPECT_EQ(0u, seen[1].text.find("The hardware monitor chip does not answer")) << seen[1].text;
+  for (const Seen& box : seen) {
+    EXPECT_TRUE(box.timerOn);
+    // At a tenth of a second, about fifteen polls of three fans each.
+    EXPECT_GE(box.readsWhileOpen, 15) << box.text;
+  }
+}
+
+// No reading of the chip for three polls in a row: said once, and not again while it stays so;
+// a poll that reads something starts the count afresh.
+TEST_F(PollTest, AChipThatAnswersNoReadingIsToldOnce) {
+  const char* const kReadings[] = {"GetLPCFanSpeed", "GetLPCTemperatureValue", "GetLPC3VccVoltage",
+                                   "GetLPCVinVoltage", "GetLPCVsbVoltage", "GetLPCVbatVoltage"};
+  for (const char* name : kReadings) VelmoraDoubleScript(s, name, kAnyKey, 0);
+  for (int poll = 1; poll <= 6; ++poll) {
+    Poll();
+    EXPECT_EQ(poll >= 3 ? 1u : 0u, Boxes().size()) << poll;
+  }
+  ASSERT_EQ(1u, Boxes().size());
+  EXPECT_NE(std::string::npos, Boxes()[0].find("does not answer")) << Boxes()[0];
+
+  // One voltage read: the chip answers again.
+  VelmoraDoubleScript(s, "GetLPCVbatVoltage", kAnyKey, 1);
+  Poll();
+  VelmoraDoubleScript(s, "GetLPCVbatVoltage", kAnyKey, 0);
+  Boxes().clear();
+  for (int poll = 1; poll <= 2; ++poll) Poll();
+  EXPECT_TRUE(Boxes().empty());
+  Poll();
+  EXPECT_EQ(1u, Boxes().size());
 }
 
 struct AnimationCase {

@@ -1,5 +1,6 @@
 // The setting dialog: its mode, speed and duty applies against the library double, what each
 // "ok" colour tells, the speed presets, and its close button.
+#include <algorithm>
 #include <cstring>
 
 #include "support/Capture.h"
@@ -213,12 +214,33 @@ TEST_F(SettingDialogTest, SpeedOkWithoutAMaximumOrAFanModeWritesNothingAndSaysWh
   VelmoraDoubleState* s = UseLibrary();
   d->FanSpeedTrackBar->SetPosition(25);
 
+  // The advice is the main window's, fitted to what it shows.
+  const struct {
+    bool renew;       // Fan Renew shown (BIOS-function mode)
+    const char* ini;  // fan 1's stored count and the measurement request
+    const char* says;
+    const char* not_;
+  } cases[] = {
+      {false, "", "Set ResetFanMaxCount=1 in Velmora.ini", "Fan Renew"},
+      {true, "", "Press Fan Renew to measure it now.", "ResetFanMaxCount"},
+      {false, "[Special_Function]\nResetFanMaxCount=1\n", "measures it at its next start", "Fan Renew"},
+      {false, "[Temperature1_Mode]\nMaxFanSpeedValue=1023\n", "too slow or not there", "ResetFanMaxCount"},
+      {true, "[Temperature1_Mode]\nMaxFanSpeedValue=1023\n", "Press Fan Renew to measure it again.", "Set "},
+  };
   NowSetting.Channel[0].Fan.MaxRpm = 0;
-  d->FanSpeedSettingBitBtnClick(d->FanSpeedSettingBitBtn);
-  EXPECT_EQ(0, s->CallCount);
-  ASSERT_EQ(1u, Boxes().size());
-  EXPECT_NE(std::string::npos, Boxes()[0].find("Fan Detect")) << Boxes()[0];
-  EXPECT_EQ(clRed, OkColor(d->FanSpeedSettingBitBtn));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.ini) + (c.renew ? " renew" : ""));
+    WriteIni(c.ini);
+    MainForm->FanDetectButton->SetVisible(c.renew);
+    Boxes().clear();
+    d->FanSpeedSettingBitBtnClick(d->FanSpeedSettingBitBtn);
+    EXPECT_EQ(0, s->CallCount);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_NE(std::string::npos, Boxes()[0].find(c.says)) << Boxes()[0];
+    EXPECT_EQ(std::string::npos, Boxes()[0].find(c.not_)) << Boxes()[0];
+    EXPECT_EQ(clRed, OkColor(d->FanSpeedSettingBitBtn));
+  }
+  MainForm->FanDetectButton->SetVisible(false);
 
   NowSetting.Channel[0].Fan.MaxRpm = 3000;
   Boxes().clear();
@@ -260,6 +282,37 @@ TEST_F(SettingDialogTest, ACallAnsweringZeroLeavesTheOkRed) {
       EXPECT_FALSE(d->FanSpeedTrackBar->Enabled());
     }
     EXPECT_EQ(std::string(c.refused) != "SetLPCDutyCycle", fandrive::Fans[0].Lost);
+  }
+}
+
+// An "ok" whose own calls the chip took makes good the fan's earlier loss; the poll then has
+// nothing to send again. One the chip refused leaves the mark.
+TEST_F(SettingDialogTest, AnOkTheChipTookClearsTheFansLostMark) {
+  const struct {
+    int choice;  // -1: the speed "ok"
+    const char* refused;  // "" = none
+    bool lost;
+  } cases[] = {
+      {0, "", false}, {1, "", false}, {2, "", false}, {-1, "", false},
+      {0, "SetLPCFanSpeed", true}, {-1, "SetLPCFanExpectSpeed", true},
+  };
+  VelmoraDoubleState* s = UseLibrary();
+  InterfaceKind = 14;
+  FanEnableBits = 4;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.choice) + " " + c.refused);
+    VelmoraDoubleReset(s);
+    if (*c.refused) VelmoraDoubleScript(s, c.refused, kAnyKey, 0);
+    fandrive::Fans[0] = fandrive::FanDrive{};
+    fandrive::Fans[0].Lost = true;
+    if (c.choice < 0) d->FanSpeedSettingBitBtnClick(d->FanSpeedSettingBitBtn);
+    else ApplyMode(c.choice);
+    EXPECT_EQ(c.lost, fandrive::Fans[0].Lost);
+    if (c.choice == 1) {
+      // Its table went up with the mode.
+      std::vector<std::string> calls = CallTexts(s);
+      EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "SetLPCFanSpeedSectionValue 1 0 0 0 0 0"));
+    }
   }
 }
 

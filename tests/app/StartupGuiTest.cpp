@@ -383,6 +383,25 @@ TEST_F(StartupTest, BiosCaptureRewritesOnlyTheFanWhoseTableChanged) {
   EXPECT_EQ("Bios Mode", MainForm->BiosModeLabel->Caption().str());
 }
 
+// A BIOS-function start that does not measure the fans still reads the BIOS hysteresis while the
+// file lacks it (the measuring start's read may have failed); once stored it is not read again.
+TEST_F(StartupTest, BiosHysteresisIsReadAtAStartWhoseFileLacksIt) {
+  Write({{"Special_Function", "OpenByBiosFunction", "1"}});
+  VelmoraDoubleReply& hysteresis = Reply("GetFanHysteresis", kAnyKey);
+  hysteresis.Out[0] = 17;
+  hysteresis.Out[1] = 5;
+  Start();
+  EXPECT_TRUE(CallsOf("ResetFanMaxCount").empty());
+  EXPECT_EQ(1u, CallsOf("GetFanHysteresis").size());
+  EXPECT_EQ("17", Read("Special_Function", "BiosFan12Hyst"));
+  EXPECT_EQ("5", Read("Special_Function", "BiosFan34Hyst"));
+  Close();
+
+  VelmoraDoubleReset(State);
+  Start();
+  EXPECT_TRUE(CallsOf("GetFanHysteresis").empty());
+}
+
 // A BIOS read that answered 0 left nothing worth keeping: its key keeps what it held.
 TEST_F(StartupTest, FailedBiosReadsLeaveTheirKeysAsTheyWere) {
   Write({{"Special_Function", "ResetFanMaxCount", "1"}});
