@@ -11,6 +11,7 @@
 
 #include "Binding.h"
 #include "FanDrive.h"
+#include "FanUnits.h"
 #include "MainFormChannels.h"
 #include "USetingDialogform.h"
 
@@ -284,8 +285,9 @@ void TMainForm::ShowFanSpeed(int index) {
       const bool turning = rpm && *rpm > 0;
       shown->SetCaption(turning ? "" : "0");
       // A fan measured too slow or absent has its count (1023) and is hidden: it was measured.
+      // A stored value no calibration gives counts as never measured, as at start.
       if (turning && (FanVisibleBits & ChannelBit(index + 1)) &&
-          TSettingsFile().Int(FanTableSection(index + 1), "MaxFanSpeedValue", 0) == 0)
+          !fanunits::IsFullSpeedCount(TSettingsFile().Int(FanTableSection(index + 1), "MaxFanSpeedValue", 0)))
         UnmeasuredFanSeen = true;
       return;
     }

@@ -229,6 +229,7 @@ TEST_F(PollTest, OnlyAShownFanWithoutAStoredCountIsUnmeasured) {
   } cases[] = {
       {"shown, never measured", 1, "", true},
       {"shown, stored 0", 1, "0", true},
+      {"shown, stored a count no calibration gives", 1, "4095", true},
       {"hidden, measured too slow", 0, "1023", false},
       {"shown, measured too slow", 1, "1023", false},
       {"hidden, never measured", 0, "", false},
