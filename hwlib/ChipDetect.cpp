@@ -17,8 +17,8 @@ constexpr uint8_t kCpuTemp72 = 0x72, kCpuTemp7A = 0x7A, kCpuTemp7E = 0x7E;
 constexpr uint8_t kClearOn1001 = 0x9C;
 
 // A lost request must not make the chip absent, another chip or another base: each
-// configuration-space request is tried this many times, traced, before the probe gives up.
-constexpr int kProbeTries = 3;
+// configuration-space request is tried, traced, before the probe gives up.
+using hwlib::kRequestTries;
 
 // One configuration-space request on Port_Command, as it stands but for the port. Only
 // under the ISA bus lock: the index and data requests must not be split by another program.
@@ -26,30 +26,12 @@ bool ConfigRequest(uint32_t port, bool write) {
   Port_Command.IoPort = port;
   for (int t = 1; hwlib::BusHold::Held(); ++t) {
     if (write ? WriteISAPort(&Port_Command) : ReadISAPort(&Port_Command)) return true;
-    DebugTrace("Configuration port %x request failed (try %d of %d)", port, t, kProbeTries);
-    if (t == kProbeTries) break;
+    DebugTrace("Configuration port %x request failed (try %d of %d)", port, t, kRequestTries);
+    if (t == kRequestTries) break;
   }
   return false;
 }
 
-// A hardware-monitor access of the detection, tried like a configuration request: one lost
-// request must not leave the CPU sensor a guess.
-bool DetectAccess(int op, uint8_t index, uint8_t value) {
-  for (int t = 1; t <= kProbeTries; ++t) {
-    Port_Command.OValue = index;
-    if (AccessHWMRegister(&Port_Command, op, value) == 0) return true;
-    DebugTrace("Hardware monitor register %x request failed (try %d of %d)", index, t, kProbeTries);
-  }
-  return false;
-}
-
-bool DetectRead(uint8_t index, uint8_t* value) {
-  if (!DetectAccess(kHwmRead, index, 0)) return false;
-  *value = static_cast<uint8_t>(Port_Command.InputValue);
-  return true;
-}
-
-bool DetectWrite(uint8_t index, uint8_t value) { return DetectAccess(kHwmWrite, index, value); }
 
 bool ConfigIndex(uint32_t port, uint8_t value) {
   Port_Command.OValue = value;
@@ -284,7 +266,7 @@ int LoadIOSetting(uint16_t chipId, uint32_t configPort) {
 
 int ProbeLPCChip() {
   // From the first enter to the last exit; let go only during the pause between the pairs.
-  hwlib::BusHold hold(kProbeTries);
+  hwlib::BusHold hold(kRequestTries);
   uint32_t port = 0;
   bool found = false;
   for (size_t i = 0; i < 2 && !found; ++i) {
@@ -334,9 +316,10 @@ int ProbeLPCChip() {
 
 void DetectCPUTemperatureMode() {
   if (!IOData.mCPUTRedModeDetect) return;
-  // An access that still fails after its tries ends the detection, keeping what was set.
+  // Each access is tried like a configuration request: one lost request must not leave the CPU
+  // sensor a guess. One that still fails after its tries ends the detection, keeping what was set.
   uint8_t r;
-  if (!DetectRead(kTempSourceStrap, &r)) return;
+  if (!ReadHwmTried(kTempSourceStrap, &r)) return;
   const TempRule rule = ChooseTempRule(IOData.mIC_ID, r);
   switch (rule.pick) {
     case Pick::kNone: return;
@@ -347,10 +330,10 @@ void DetectCPUTemperatureMode() {
       // The first source that reads like a sensor wins.
       uint8_t v;
       IOData.mTemperature1 = kCpuTemp7E;
-      if (!DetectRead(kCpuTemp7E, &v)) return;
+      if (!ReadHwmTried(kCpuTemp7E, &v)) return;
       if (v == 0xFF) {
         IOData.mTemperature1 = kCpuTemp7A;
-        if (!DetectRead(kCpuTemp7A, &v)) return;
+        if (!ReadHwmTried(kCpuTemp7A, &v)) return;
         if (v == 0xFF || v == 0x80) IOData.mTemperature1 = kCpuTemp72;
       }
       break;
@@ -361,10 +344,10 @@ void DetectCPUTemperatureMode() {
   const uint8_t mapping = IOData.mFan[0].TemperatureMapping;
   if (rule.rewrite && mapping) {
     uint8_t m;
-    if (!DetectRead(mapping, &m)) return;
-    if (!DetectWrite(mapping, RewriteSource(m, IOData.mTemperature1))) return;
+    if (!ReadHwmTried(mapping, &m)) return;
+    if (!WriteHwmTried(mapping, RewriteSource(m, IOData.mTemperature1))) return;
   }
-  if (rule.clear9C && !DetectWrite(kClearOn1001, 0)) return;
+  if (rule.clear9C && !WriteHwmTried(kClearOn1001, 0)) return;
   TraceTemperatures();
 }
 
@@ -378,7 +361,7 @@ int LPCInitialSetting() {
 }
 
 extern "C" int __cdecl GetLPCHarloxICExistInfo(void) {
-  hwlib::BusHold hold(kProbeTries);
+  hwlib::BusHold hold(kRequestTries);
   if (!ProbeLPCChip()) return 0;
   DetectCPUTemperatureMode();
   return 1;

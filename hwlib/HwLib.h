@@ -36,6 +36,10 @@ int WriteHWMRegister(uint16_t index, uint8_t value);
 // Convenience over AccessHWMRegister on Port_Command: set the index, access, true = done.
 bool ReadHwm(uint8_t index, uint8_t* value);
 bool WriteHwm(uint8_t index, uint8_t value);
+// The same, tried up to hwlib::kRequestTries times, each failure traced: for a request whose
+// loss would leave the chip unknown (detection) or changed (putting back after a failure).
+bool ReadHwmTried(uint8_t index, uint8_t* value);
+bool WriteHwmTried(uint8_t index, uint8_t value);
 
 // Driver service: 1 done, 0 failed; every handle opened is closed before returning.
 int InstallDriverService(const char* name, const char* path);
@@ -53,6 +57,10 @@ void DetectCPUTemperatureMode();
 extern "C" int __cdecl GetLPCHarloxICExistInfo(void);
 
 namespace hwlib {
+
+// A request with a bounded retry (configuration space, the bus lock's retake, putting back, the
+// speaker's stop) is tried this many times.
+constexpr int kRequestTries = 3;
 
 // Holds the ISA bus lock (Seams.h) for its scope; nested holds share the outermost one, so
 // an export that holds it makes its register accesses under one acquire. `tries` acquires

@@ -39,7 +39,6 @@ namespace hwlib {
 namespace {
 int g_holdDepth;
 bool g_held;
-constexpr int kRetakeTries = 3;
 
 bool Take(int tries) {
   for (int t = 1; t <= tries; ++t) {
@@ -67,11 +66,11 @@ void BusHold::PauseHeld(DWORD milliseconds) {
   const bool release = Held();
   if (release) CurrentSeams().bus->Release();
   CurrentSeams().sleeper->Sleep(milliseconds);
-  if (release) g_held = Take(kRetakeTries);
+  if (release) g_held = Take(kRequestTries);
 }
 
 bool BusHold::Retake() {
-  if (g_holdDepth > 0 && !g_held) g_held = Take(kRetakeTries);
+  if (g_holdDepth > 0 && !g_held) g_held = Take(kRequestTries);
   return Held();
 }
 
@@ -103,3 +102,22 @@ bool ReadHwm(uint8_t index, uint8_t* value) {
 }
 
 bool WriteHwm(uint8_t index, uint8_t value) { return WriteHWMRegister(index, value) == 1; }
+
+namespace {
+bool AccessHwmTried(int op, uint8_t index, uint8_t value) {
+  for (int t = 1; t <= hwlib::kRequestTries; ++t) {
+    Port_Command.OValue = index;
+    if (AccessHWMRegister(&Port_Command, op, value) == 0) return true;
+    DebugTrace("Hardware monitor register %x request failed (try %d of %d)", index, t, hwlib::kRequestTries);
+  }
+  return false;
+}
+}  // namespace
+
+bool ReadHwmTried(uint8_t index, uint8_t* value) {
+  if (!AccessHwmTried(kHwmRead, index, 0)) return false;
+  *value = static_cast<uint8_t>(Port_Command.InputValue);
+  return true;
+}
+
+bool WriteHwmTried(uint8_t index, uint8_t value) { return AccessHwmTried(kHwmWrite, index, value); }

@@ -11,15 +11,6 @@ bool ReadPair(uint8_t msb, uint8_t lsb, uint16_t* value) {
   return true;
 }
 
-bool PutBackReg(uint8_t index, uint8_t value) {
-  constexpr int kTries = 3;
-  for (int t = 1; index && t <= kTries; ++t) {
-    if (WriteHwm(index, value)) return true;
-    DebugTrace("Hardware monitor register %x request failed (try %d of %d)", index, t, kTries);
-  }
-  return false;
-}
-
 bool WritePair(uint8_t msb, uint8_t lsb, uint16_t value) {
   return WriteReg(msb, static_cast<uint8_t>(value >> 8)) && WriteReg(lsb, static_cast<uint8_t>(value));
 }

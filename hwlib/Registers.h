@@ -16,7 +16,7 @@ inline bool WriteReg(uint8_t index, uint8_t value) { return index && WriteHwm(in
 
 // After a failure, puts back a value the call changed: tried three times, traced, since a lost
 // request here would leave the chip changed for good.
-bool PutBackReg(uint8_t index, uint8_t value);
+inline bool PutBackReg(uint8_t index, uint8_t value) { return index && WriteHwmTried(index, value); }
 
 // A 16-bit value in two registers, high byte first; nothing is stored unless both reads succeed.
 bool ReadPair(uint8_t msb, uint8_t lsb, uint16_t* value);

@@ -13,7 +13,7 @@ constexpr uint16_t kToneDivisor = 0x0129;  // 297: about 4017 Hz on the 1.193182
 
 // A lost stop would leave the speaker sounding, so it is tried as often as a configuration
 // request.
-constexpr int kStopTries = 3;
+using hwlib::kRequestTries;
 
 // Only under the ISA bus lock, like every other port request of the library.
 BOOL WritePort(uint32_t port, uint8_t value) {
@@ -55,8 +55,8 @@ int __cdecl StopBeep(void) {
   for (int t = 1; hwlib::BusHold::Held(); ++t) {
     uint8_t v;
     if (ReadSpeakerPort(&v) && WritePort(kSpeakerPort, v & ~kSpeakerBits)) return 1;
-    DebugTrace("Speaker port %x request failed (try %d of %d)", kSpeakerPort, t, kStopTries);
-    if (t == kStopTries) break;
+    DebugTrace("Speaker port %x request failed (try %d of %d)", kSpeakerPort, t, kRequestTries);
+    if (t == kRequestTries) break;
   }
   return 0;
 }
