@@ -33,6 +33,8 @@ int PollReadings;
 
 std::deque<String> PendingNotices;
 bool NoticeOpen;
+// The text of the box open now.
+String OpenNotice;
 
 // What differs between the three fans of the poll.
 struct FanPoll {
@@ -141,18 +143,28 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
 
 // ---- What the poll has to tell: one box at a time, after the poll
 
-void TMainForm::QueueNotice(const String& text) { PendingNotices.push_back(text); }
+// A text open or waiting already is not queued again: a fault that comes and goes while the
+// user is away leaves one box, not one per return.
+void TMainForm::QueueNotice(const String& text) {
+  if (NoticeOpen && OpenNotice == text) return;
+  if (std::find(PendingNotices.begin(), PendingNotices.end(), text) != PendingNotices.end()) return;
+  PendingNotices.push_back(text);
+}
 
 // A poll that runs while a box waits queues its own text behind it.
 void TMainForm::ShowNotices() {
   if (NoticeOpen) return;
   struct Open {
     Open() { NoticeOpen = true; }
-    ~Open() { NoticeOpen = false; }
+    ~Open() {
+      NoticeOpen = false;
+      OpenNotice = String();
+    }
   } open;
   while (!PendingNotices.empty()) {
-    String text = PendingNotices.front();
+    const String text = PendingNotices.front();
     PendingNotices.pop_front();
+    OpenNotice = text;
     ShowMessage(text);
   }
 }

@@ -327,6 +327,39 @@ TEST_F(PollTest, AChipThatAnswersNoReadingIsToldOnce) {
   EXPECT_EQ(1u, Boxes().size());
 }
 
+// A chip that answers one poll and falls silent again, over and over while its box is open:
+// the text open already is not queued again, and after the box only a new fall is told.
+TEST_F(PollTest, AChipFailingOnAndOffWhileItsBoxIsOpenGivesOneBox) {
+  const char* const kReadings[] = {"GetLPCFanSpeed", "GetLPCTemperatureValue", "GetLPC3VccVoltage",
+                                   "GetLPCVinVoltage", "GetLPCVsbVoltage", "GetLPCVbatVoltage"};
+  auto silent = [&](bool on) {
+    for (const char* name : kReadings) VelmoraDoubleScript(s, name, kAnyKey, on ? 0 : 1);
+  };
+  int boxes = 0;
+  TDialogFunction old = SetDialogFunction([&](TDialogRequest&) -> int {
+    // The polls under the first box: four times the chip answers once and falls silent.
+    if (++boxes == 1)
+      for (int cycle = 0; cycle < 4; ++cycle) {
+        silent(false);
+        Poll();
+        silent(true);
+        for (int poll = 0; poll < 3; ++poll) Poll();
+      }
+    return IDOK;
+  });
+  silent(true);
+  for (int poll = 0; poll < 3; ++poll) Poll();
+  EXPECT_EQ(1, boxes);
+  Poll();  // still silent: nothing more
+  EXPECT_EQ(1, boxes);
+  silent(false);
+  Poll();
+  silent(true);
+  for (int poll = 0; poll < 3; ++poll) Poll();
+  SetDialogFunction(old);
+  EXPECT_EQ(2, boxes);
+}
+
 struct AnimationCase {
   int rpm;
   const char* file;
