@@ -67,7 +67,8 @@ String LostFanNames() {
 }
 
 // In BIOS-function mode a fan not held by hand runs the chip's table: a loss of its sends the
-// table again, whose fan-mode write ends every hold. Then the holds as they stand.
+// table again, whose fan-mode write ends every hold, and page 3 shows what the file now holds, as
+// after a resume. Then the holds as they stand.
 void ResendLostChipTable(TMainForm* form) {
   fandrive::FanDrive before[3];
   std::copy(std::begin(fandrive::Fans), std::end(fandrive::Fans), before);
@@ -81,6 +82,8 @@ void ResendLostChipTable(TMainForm* form) {
     for (fandrive::FanDrive& d : fandrive::Fans) d.Held = false;
     form->ApplyFanSpeedModes();
     for (int& state : StopRpmState) state = 0;
+    form->LoadFanSettings();
+    form->LoadFanTempThresholds();
   }
   for (int fan = 1; fan <= 3; ++fan) {
     const fandrive::FanDrive& was = before[fan - 1];

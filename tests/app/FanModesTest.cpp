@@ -484,6 +484,46 @@ TEST_F(FanResendTest, InBiosFunctionModeTheTableGoesAgainThenTheHoldsAsTheyStand
   }
 }
 
+// A table re-sent by the poll and taken: page 3 and the held table show what the file now
+// holds, not the table the chip refused.
+TEST_F(FanResendTest, InBiosFunctionModeATableResentAndTakenIsWhatPageThreeShows) {
+  VelmoraDoubleState* s = UseLibrary();
+  OpenByBiosFunction = BiosMode = 1;
+  WriteIni("[Special_Function]\nBiosMode=1\nUserBiosMode_0x96=21\nBiosFanMode_0x96=21\nBiosFan12Hyst=68\n"
+           "BiosFan34Hyst=4\n[Temperature2_Mode]\nFanSpeedPercentage1=50\nFanSpeedPercentage2=40\n"
+           "FanSpeedPercentage3=30\nFanSpeedPercentage4=20\nFanSpeedPercentage5=10\nTemperatureThr1=70\n"
+           "TemperatureThr2=65\nTemperatureThr3=55\nTemperatureThr4=45\n");
+  ShowFans(true, true, true);
+  MainForm->LoadFanSettings();
+  MainForm->LoadFanTempThresholds();
+  VelmoraDoubleScript(s, "SetBiosFanAndTemperValue", 2, 0);
+  MainForm->ApplyChipFanTable();
+  ASSERT_TRUE(fandrive::Fans[1].Lost);
+  ASSERT_EQ(50, IniInt("Temperature2_Mode", "FanSpeedPercentage1"));
+
+  VelmoraDoubleReset(s);
+  Poll();
+  ASSERT_EQ(3, Count(s, "SetBiosFanAndTemperValue"));
+  const _FAN_SPEED& fan2 = DefaultSetting.Channel[1].Fan;
+  const TLabel* const sections[5] = {MainForm->Fan2SpeedFirstSectionValueLabel, MainForm->Fan2SpeedSecondSectionValueLabel,
+                                     MainForm->Fan2SpeedThirdSectionValueLabel, MainForm->Fan2SpeedFourthSectionValueLabel,
+                                     MainForm->Fan2SpeedFivethSectionValueLabel};
+  const int taken[5] = {100, 80, 69, 60, 49};
+  for (int j = 0; j < 5; ++j) {
+    SCOPED_TRACE(j + 1);
+    EXPECT_EQ(taken[j], IniInt("Temperature2_Mode", ("FanSpeedPercentage" + std::to_string(j + 1)).c_str()));
+    EXPECT_EQ(taken[j], fan2.CurvePercent[j]);
+    EXPECT_EQ(std::to_string(taken[j]), sections[j]->Caption().Trim().str());
+  }
+  const TLabel* const boundaries[4] = {MainForm->Fan2TempFirstSaperateValueLabel, MainForm->Fan2TempSecondSaperateValueLabel,
+                                       MainForm->Fan2TempThirdSaperateValueLabel, MainForm->Fan2TempFourthSaperateValueLabel};
+  const int bounds[4] = {60, 50, 40, 30};
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(bounds[j], fan2.CurveTemp[j]);
+    EXPECT_EQ(std::to_string(bounds[j]), boundaries[j]->Caption().Trim().str());
+  }
+}
+
 // A chip that keeps refusing is asked again after 1, 2, 4 ... polls, at most a minute apart
 // (60 polls of a second, 6 of ten seconds), and the user is told once, at the third refusal.
 TEST_F(FanResendTest, ResendsTheChipKeepsRefusingAreSpacedOutAndToldOnce) {
