@@ -142,13 +142,13 @@ void TMainForm::SilenceSpeaker(bool stop) {
 void TMainForm::DogEyesTimerTimer(TObject* /*Sender*/) {
   // The speaker switch alone keeps the eyes and the speaker going, without the sound.
   if (BeepAlarmOn) Sound(AlarmSound::Play);
-  if (PCBeep->Checked() && LibHandle) {
-    if (PcBeepToggle) {
-      PcBeepToggle = LibCall(lib::StopBeep) != 1;
-    } else {
-      LibCall(lib::StartBeep);
-      PcBeepToggle = true;
-    }
+  // A speaker that may be sounding gets its stop on every tick, whatever the switches say; only
+  // the speaker switch starts it.
+  if (PcBeepToggle) {
+    SilenceSpeaker(false);
+  } else if (PCBeep->Checked() && LibHandle) {
+    LibCall(lib::StartBeep);
+    PcBeepToggle = true;
   }
   LeftRedEyeImage->SetVisible(!LeftRedEyeImage->Visible());
   RightRedEyeImage->SetVisible(!RightRedEyeImage->Visible());

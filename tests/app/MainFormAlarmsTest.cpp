@@ -205,6 +205,35 @@ TEST_F(AlarmsTest, AFailedStopIsTriedAgainUntilTheSpeakerIsOff) {
   EXPECT_EQ(std::vector<std::string>{"StopBeep"}, CallNames(s));  // nothing owed any more
 }
 
+// Clearing the speaker switch mid-alarm with a stop that was refused: the sound's ticks go on
+// and each tries the stop until it is answered, and none starts the speaker again.
+TEST_F(AlarmsTest, ARefusedStopAfterClearingPCBeepIsTriedOnEveryTickOfTheAlarm) {
+  MainForm->BeepAlarm->SetChecked(true);
+  MainForm->PCBeep->SetChecked(true);
+  VoltAlarm[0] = true;
+  MainForm->EvaluateAlarms(3);
+  ASSERT_TRUE(MainForm->DogEyesTimer->Enabled());
+  MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+  ASSERT_TRUE(PcBeepToggle);
+
+  VelmoraDoubleReset(s);
+  VelmoraDoubleScript(s, "StopBeep", kAnyKey, 0);
+  MainForm->PCBeep->SetChecked(false);
+  MainForm->EvaluateAlarms(3);  // a poll while the alarm lasts
+  for (int tick = 0; tick < 2; ++tick) MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+  EXPECT_EQ((std::vector<std::string>{"StopBeep", "SetCaseOpenBeepStatusRegister", "StopBeep", "StopBeep"}),
+            CallNames(s));
+  EXPECT_TRUE(PcBeepToggle);
+  EXPECT_TRUE(MainForm->DogEyesTimer->Enabled());
+
+  VelmoraDoubleReset(s);
+  for (int tick = 0; tick < 3; ++tick) MainForm->DogEyesTimerTimer(MainForm->DogEyesTimer);
+  EXPECT_EQ(std::vector<std::string>{"StopBeep"}, CallNames(s));
+  EXPECT_FALSE(PcBeepToggle);
+  EXPECT_EQ(6, plays);  // the sound went on all along
+  VoltAlarm[0] = false;
+}
+
 // The sound plays on a tick only while its switch is on; the speaker follows its own switch.
 TEST_F(AlarmsTest, BlinkTicksPlayTheSoundOnlyWhileTheSoundSwitchIsOn) {
   const std::vector<std::string> speaker = {"StartBeep", "StopBeep", "StartBeep", "StopBeep"};
