@@ -70,7 +70,13 @@ bool BeginUserTable(TSettingsFile& ini, int& userMode) {
   return true;
 }
 
+bool BiosHysteresisStored(TSettingsFile& ini) {
+  return !ini.Text(kSpecial, kBiosColumn.Hyst12, "").IsEmpty() && !ini.Text(kSpecial, kBiosColumn.Hyst34, "").IsEmpty();
+}
+
 }  // namespace
+
+bool BiosHysteresisReadFailed;
 
 void TMainForm::InitUserFanTable() {
   TSettingsFile ini;
@@ -160,8 +166,16 @@ void TMainForm::ApplyChipFanTable() {
     for (int fan = 1; fan <= 3; ++fan) fandrive::Note(fan, result);
   };
   noteAll(LibCall(lib::SetConfigurationRegister, ClampChipValue(ini.Int(kSpecial, c.Config, c.ConfigDefault))));
-  noteAll(LibCall(lib::SetFanHysteresis, ClampChipValue(ini.Int(kSpecial, c.Hyst12, c.Hyst12Default)),
-                  ClampChipValue(ini.Int(kSpecial, c.Hyst34, c.Hyst34Default))));
+  // The BIOS's hysteresis unknown after a failed read: one more read, and should that fail too
+  // the chip keeps its own rather than take the defaults as the BIOS's.
+  bool hysteresisKnown = true;
+  if (&c == &kBiosColumn && BiosHysteresisReadFailed && !BiosHysteresisStored(ini)) {
+    CaptureBiosHysteresis(ini);
+    hysteresisKnown = !BiosHysteresisReadFailed;
+  }
+  if (hysteresisKnown)
+    noteAll(LibCall(lib::SetFanHysteresis, ClampChipValue(ini.Int(kSpecial, c.Hyst12, c.Hyst12Default)),
+                    ClampChipValue(ini.Int(kSpecial, c.Hyst34, c.Hyst34Default))));
   noteAll(LibCall(lib::SetFanMode, mode));
   if (c.SendsExpectedSpeeds)
     for (int fan = 1; fan <= 3; ++fan)
@@ -184,14 +198,15 @@ void TMainForm::ApplyChipFanTable() {
 }
 
 // The hysteresis the BIOS table loads back, read from the chip at a BIOS-function start whose
-// file lacks it: a read that failed stores nothing and the next start reads again. Other starts
-// leave the file alone; nothing but the BIOS table writes the chip's hysteresis. Values equal
-// to the user table's are that table running, not the BIOS's.
+// file lacks it: a read that failed stores nothing, the BIOS table tries once more, and the next
+// start reads again. Other starts leave the file alone; nothing but the BIOS table writes the
+// chip's hysteresis. Values equal to the user table's are that table running, not the BIOS's.
 void TMainForm::CaptureBiosHysteresis(TSettingsFile& ini) {
   if (!LibHandle || !OpenByBiosFunction) return;
-  if (!ini.Text(kSpecial, "BiosFan12Hyst", "").IsEmpty() && !ini.Text(kSpecial, "BiosFan34Hyst", "").IsEmpty()) return;
+  if (BiosHysteresisStored(ini)) return;
   int h12 = 0, h34 = 0;
-  if (LibCall(lib::GetFanHysteresis, &h12, &h34) != 1) return;
+  BiosHysteresisReadFailed = LibCall(lib::GetFanHysteresis, &h12, &h34) != 1;
+  if (BiosHysteresisReadFailed) return;
   const bool userTable = ini.Int(kSpecial, "UserBiosMode_0x96", kNoUserTable) != kNoUserTable;
   if (userTable && h12 == ini.Int(kSpecial, kUserColumn.Hyst12, kUserColumn.Hyst12Default) &&
       h34 == ini.Int(kSpecial, kUserColumn.Hyst34, kUserColumn.Hyst34Default))

@@ -642,6 +642,8 @@ extern int SilentPolls;          // polls in a row in which no reading of the ch
 extern bool ChipSilenceTold;     // the user was told so since the chip last answered
 // How the fans' full speed gets measured, fitted to what the window shows now.
 String FanMeasureAdvice();
+// Chip fan table state (MainFormChipTable.cpp).
+extern bool BiosHysteresisReadFailed;  // the last read of the BIOS's hysteresis answered no value
 
 // Alarm state (MainFormAlarms.cpp).
 constexpr int kMessageSlots = 21;

@@ -211,6 +211,55 @@ TEST_F(ChipTableTest, BiosHysteresisIsReadWhileTheFileLacksIt) {
   }
 }
 
+// A start whose hysteresis read failed: the BIOS table reads once more and, with no answer again,
+// sends none rather than its defaults in place of the BIOS's. The user table is not concerned.
+TEST_F(ChipTableTest, BiosTableSendsNoHysteresisWhileTheBiosOnesIsUnknown) {
+  const struct {
+    const char* what;
+    std::string ini;
+    int startRead, tableRead;  // answers of the start's and the table's read; -1: no read
+    int chip12;                // what the chip holds, read with 5 for fans 3 and 4
+    int sent12, sent34;        // SetFanHysteresis; -1: not sent
+    int stored12;              // BiosFan12Hyst afterwards; -1: absent
+  } cases[] = {
+      {"read failing twice", "", 0, 0, 0x33, -1, -1, -1},
+      {"read failing, then answering", "", 0, 1, 0x33, 0x33, 5, 0x33},
+      {"keys present", "[Special_Function]\nBiosFan12Hyst=17\nBiosFan34Hyst=5\n", -1, -1, 0x33, 17, 5, 17},
+      {"read answering the user table's", "[Special_Function]\nUserBiosMode_0x96=0\nAPFan12Hyst=51\nAPFan34Hyst=5\n", 1,
+       -1, 51, 68, 4, -1},
+      {"user table, read failing", "[Special_Function]\nBiosMode=0\n", 0, -1, 0x33, 17, 1, -1},
+  };
+  VelmoraDoubleState* s = UseLibrary();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteIni(c.ini);
+    VelmoraDoubleReset(s);
+    auto answer = [&](int result) {
+      VelmoraDoubleReply& r = VelmoraDoubleScript(s, "GetFanHysteresis", kAnyKey, result);
+      r.Out[0] = c.chip12;
+      r.Out[1] = 5;
+    };
+    answer(c.startRead);
+    {
+      TSettingsFile ini;
+      MainForm->CaptureBiosHysteresis(ini);
+    }
+    answer(c.tableRead);
+    MainForm->ApplyChipFanTable();
+    const std::vector<std::string> names = CallNames(s);
+    EXPECT_EQ((c.startRead != -1) + (c.tableRead != -1), std::count(names.begin(), names.end(), "GetFanHysteresis"));
+    auto sent = std::find(names.begin(), names.end(), "SetFanHysteresis");
+    ASSERT_EQ(c.sent12 != -1, sent != names.end());
+    if (sent != names.end()) {
+      const VelmoraDoubleCall& call = s->Calls[sent - names.begin()];
+      EXPECT_EQ(c.sent12, call.Arg[0]);
+      EXPECT_EQ(c.sent34, call.Arg[1]);
+    }
+    EXPECT_EQ(3, std::count(names.begin(), names.end(), "SetBiosFanAndTemperValue"));
+    EXPECT_EQ(c.stored12, TSettingsFile().Int("Special_Function", "BiosFan12Hyst", -1));
+  }
+}
+
 TEST_F(ChipTableTest, ToggleGoesFromAnyBiosModeToUserAndBack) {
   WriteIni("[Special_Function]\nBiosMode=5\n");
   BiosMode = 5;

@@ -76,6 +76,7 @@ void MainFormFixture::ResetState() {
   fandrive::Backoff = fandrive::ResendBackoff{};
   SilentPolls = 0;
   ChipSilenceTold = false;
+  BiosHysteresisReadFailed = false;
   for (int& state : StopRpmState) state = 0;
   PcBeepAlarmOn = 0;
   CaseOpenOn = false;

@@ -95,6 +95,7 @@ struct Outcome {
   uint32_t pollRequests = 0;   // those of the first poll
   std::vector<simchip::LogEntry> startLog;
   uint32_t rpm[3] = {};  // after the polls
+  uint8_t hysteresis[2] = {};  // the chip's fan hysteresis registers after the start
   std::vector<std::string> dialogs;
   std::string ini;  // after close
   bool serviceGone = false;
@@ -122,8 +123,8 @@ protected:
   }
 
   // A start from `iniBefore` with the `failAtStart`th request after the driver's start failing,
-  // or the `failInPoll`th after the window's start; a few polls, then close.
-  Outcome Run(const std::string& iniBefore, uint32_t failAtStart, uint32_t failInPoll = 0) {
+  // or the `failInPoll`th after the window's start; the polls of `pollsMs`, then close.
+  Outcome Run(const std::string& iniBefore, uint32_t failAtStart, uint32_t failInPoll = 0, DWORD pollsMs = kPollsMs) {
     WriteFileText(IniFile(), iniBefore);
     simhost::StartScenario scenario;
     for (uint8_t& t : scenario.chip.temperature) t = 75;
@@ -144,6 +145,10 @@ protected:
       {
         simhost::Device device;
         device.ReadLog(&o.startLog, &o.startRequests);
+        if (const IOData_t* layout = simchip::LayoutFor(static_cast<uint16_t>(IcId))) {
+          device.GetHwmRegister(layout->mFan12Hystersis, &o.hysteresis[0]);
+          device.GetHwmRegister(layout->mFan34Hystersis, &o.hysteresis[1]);
+        }
         if (failInPoll) device.FailRequest(failInPoll);
       }
       const DWORD shown = GetTickCount();
@@ -158,7 +163,8 @@ protected:
       };
       PumpUntil([&] { return requests() > o.startRequests; }, 2000);
       o.pollRequests = requests() - o.startRequests;
-      Pump(kPollsMs - (GetTickCount() - shown));
+      const DWORD ran = GetTickCount() - shown;
+      if (ran < pollsMs) Pump(pollsMs - ran);
       for (int fan = 1; fan <= 3; ++fan) o.rpm[fan - 1] = FanRpm(fan);
     }
     CloseMainWindow();
@@ -280,6 +286,25 @@ std::vector<uint32_t> FanModePhase(const Outcome& later) {
   return {};
 }
 
+// The request numbers of a start's read of the fan hysteresis: the index write and the data read
+// of each of its two registers.
+std::vector<uint32_t> HysteresisRead(const Outcome& o) {
+  const IOData_t* layout = simchip::LayoutFor(static_cast<uint16_t>(IcId));
+  if (!layout) return {};
+  const uint16_t indexPort = simchip::DefaultScenario().hwmBase | superio::kHwmIndexBits;
+  const uint32_t first = o.startRequests - static_cast<uint32_t>(o.startLog.size()) + 1;
+  for (size_t i = 0; i + 3 < o.startLog.size(); ++i) {
+    const simchip::LogEntry* e = &o.startLog[i];
+    const bool read = e[0].port == indexPort && (e[0].flags & simchip::LogEntry::kWrite) &&
+                      e[0].value == layout->mFan12Hystersis && !(e[1].flags & simchip::LogEntry::kWrite) &&
+                      e[2].value == layout->mFan34Hystersis && !(e[3].flags & simchip::LogEntry::kWrite);
+    if (!read) continue;
+    const uint32_t m = first + static_cast<uint32_t>(i);
+    return {m, m + 1, m + 2, m + 3};
+  }
+  return {};
+}
+
 TEST_F(FailedRequestE2e, ALaterStartWithARequestFailingInTheFanModesRunsEveryFanAsFastAsWithout) {
   ASSERT_NO_FATAL_FAILURE(RunFaultFree());
   const std::vector<uint32_t> requests = FanModePhase(later_);
@@ -292,6 +317,36 @@ TEST_F(FailedRequestE2e, OneFailedRequestLeavesNoWrongValueNoSlowerFanAndNoServi
   Sweep("first start", Spread(first_.startRequests, 8), firstBefore_, first_, false);
   Sweep("later start", Spread(later_.startRequests, 8), laterBefore_, later_, false);
   Sweep("first poll", Spread(later_.pollRequests, 6), laterBefore_, later_, true);
+}
+
+// A BIOS-function start whose file lacks the BIOS hysteresis and whose read of it loses a
+// request: the BIOS table reads it again and the chip keeps the BIOS's values, which the file
+// then holds as after a start without the fault. No defaults are loaded in their place.
+TEST_F(FailedRequestE2e, ABiosFunctionStartLosingARequestOfTheHysteresisReadKeepsTheBiosValues) {
+  ASSERT_NO_FATAL_FAILURE(RunFaultFree());
+  WriteFileText(IniFile(), laterBefore_);
+  TSettingsFile(IniFile().string().c_str()).WriteInt("Special_Function", "OpenByBiosFunction", 1);
+  for (const char* key : {"BiosFan12Hyst", "BiosFan34Hyst"})
+    WritePrivateProfileStringA("Special_Function", key, nullptr, IniFile().string().c_str());
+  const std::string before = FileText(IniFile());
+  ASSERT_EQ("(absent)", Value(ParseIni(before), "[Special_Function] BiosFan12Hyst"));
+  const Outcome faultFree = Run(before, 0, 0, 0);
+  ASSERT_TRUE(faultFree.loaded);
+  const std::string stored = Value(ParseIni(faultFree.ini), "[Special_Function] BiosFan12Hyst");
+  EXPECT_EQ(std::to_string(faultFree.hysteresis[0]), stored);
+  const std::vector<uint32_t> requests = HysteresisRead(faultFree);
+  ASSERT_EQ(4u, requests.size()) << "no hysteresis read in the start";
+  for (uint32_t n : requests) {
+    SCOPED_TRACE("request " + std::to_string(n) + " failing");
+    const Outcome o = Run(before, n, 0, 0);
+    ASSERT_TRUE(o.loaded);
+    EXPECT_EQ(int{faultFree.hysteresis[0]}, int{o.hysteresis[0]});
+    EXPECT_EQ(int{faultFree.hysteresis[1]}, int{o.hysteresis[1]});
+    EXPECT_EQ(stored, Value(ParseIni(o.ini), "[Special_Function] BiosFan12Hyst"));
+    EXPECT_EQ("", WrongKeys(before, faultFree.ini, o.ini));
+    EXPECT_TRUE(o.dialogs.empty()) << o.dialogs.front();
+    EXPECT_TRUE(o.serviceGone);
+  }
 }
 
 }  // namespace
