@@ -103,15 +103,17 @@ struct Changes {
   bool fans = false;  // the fan-mode register and the expected values
   uint8_t fanModeWas = 0;
   uint16_t expectedWas[kFanCount] = {};
+  bool Any() const { return faultTime || dutyRate || fans; }
 };
 
 // After a failure: puts back what the calibration changed, in the order of its own return and
 // then the fault-time register, each write tried even when one before it failed. The fans
 // would otherwise stay at the calibration's full duty. The full-speed counts are not put back:
 // they were not read. On chip 0x1001 the duty rate was raised before it was saved; it stays
-// as the calibration leaves it.
+// as the calibration leaves it. A calibration that changed nothing (the lock not had, a first
+// read failed) has nothing to put back and no lock to wait for.
 void PutBack(const Changes& c) {
-  if (!hwlib::BusHold::Retake()) return;
+  if (!c.Any() || !hwlib::BusHold::Retake()) return;
   if (c.fans) {
     PutBackReg(IOData.mFanSpeedMode, c.fanModeWas);
     for (int fan = 1; fan <= kFanCount; ++fan) {

@@ -88,6 +88,29 @@ TEST_F(BusLock, HeldByAnotherProgramTheSpeakerIsNotTouched) {
   EXPECT_TRUE(chip().SpeakerState().on);
 }
 
+// Without the lock the calibration has changed nothing: one try, no request, nothing to put back.
+TEST_F(BusLock, HeldByAnotherProgramTheCalibrationTriesOnceAndAnswersAtOnce) {
+  const struct {
+    const char* name;
+    int (*calibrate)(uint16_t*, uint16_t*, uint16_t*);
+  } exports[] = {
+      {"ResetFanMaxCount", ResetFanMaxCount},
+      {"SelectResetFanMaxCount", [](uint16_t* a, uint16_t* b, uint16_t* c) { return SelectResetFanMaxCount(7, a, b, c); }},
+  };
+  OtherHolder other(BusName());
+  for (const auto& e : exports) {
+    SCOPED_TRACE(e.name);
+    ClearRecords();
+    sleeper_.sleeps.clear();
+    uint16_t c[3] = {7, 7, 7};
+    EXPECT_EQ(e.calibrate(&c[0], &c[1], &c[2]), 0);
+    EXPECT_EQ(c[0], 7);
+    EXPECT_TRUE(PortLog().empty());
+    EXPECT_TRUE(sleeper_.sleeps.empty());
+    EXPECT_EQ(StepTraces(), Lines{"ISA bus lock not obtained (try 1 of 1)"});
+  }
+}
+
 TEST_F(BusLock, AReadingWaitsForAShortHoldAndThenReads) {
   OtherHolder other(BusName(), 40);
   int rpm = -1;
