@@ -32,9 +32,8 @@ const int kSilentPollsTold = 3;
 int PollReadings;
 
 std::deque<String> PendingNotices;
-bool NoticeOpen;
-// The text of the box open now.
-String OpenNotice;
+// The text of the box open now; none while no box is.
+std::optional<String> OpenNotice;
 
 // What differs between the three fans of the poll.
 struct FanPoll {
@@ -146,21 +145,17 @@ void TMainForm::StampTimerTimer(TObject* /*Sender*/) {
 // A text open or waiting already is not queued again: a fault that comes and goes while the
 // user is away leaves one box, not one per return.
 void TMainForm::QueueNotice(const String& text) {
-  if (NoticeOpen && OpenNotice == text) return;
+  if (OpenNotice == text) return;
   if (std::find(PendingNotices.begin(), PendingNotices.end(), text) != PendingNotices.end()) return;
   PendingNotices.push_back(text);
 }
 
 // A poll that runs while a box waits queues its own text behind it.
 void TMainForm::ShowNotices() {
-  if (NoticeOpen) return;
-  struct Open {
-    Open() { NoticeOpen = true; }
-    ~Open() {
-      NoticeOpen = false;
-      OpenNotice = String();
-    }
-  } open;
+  if (OpenNotice) return;
+  struct Closed {
+    ~Closed() { OpenNotice.reset(); }
+  } closed;
   while (!PendingNotices.empty()) {
     const String text = PendingNotices.front();
     PendingNotices.pop_front();
